@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace rt {
+
+/// Passes on the result of a system call, or throws the reason it failed.
+template <class Result>
+Result checked(Result result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+    return result;
+}
+
+/// An open file or folder, closed with its scope.
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags)
+        : number_(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(number_); }
+
+    int get() const { return number_; }
+
+private:
+    int number_;
+};
+
+}  // namespace rt

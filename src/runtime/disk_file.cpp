@@ -1,0 +1,75 @@
+#include "runtime/disk_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "runtime/descriptor.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Many times the largest file we write. Anything larger is not ours, and might not fit in memory.
+constexpr std::uintmax_t largest_file = 128 << 20;
+
+void write_at(const Descriptor& file, std::size_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written =
+            checked(::pwrite(file.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset)));
+        bytes.remove_prefix(written);
+        offset += written;
+    }
+}
+
+}  // namespace
+
+std::string DiskFile::read() {
+    if (!fs::exists(path_)) return {};
+    const std::uintmax_t size = fs::file_size(path_);  // throws for a folder, a pipe or a device
+    if (size > largest_file) throw std::system_error(std::make_error_code(std::errc::file_too_large));
+
+    const Descriptor file(path_, O_RDONLY);
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (const auto count = checked(::read(file.get(), bytes.data() + filled, size - filled)))
+        filled += count;
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) {
+    if (!fs::exists(path_) || fs::file_size(path_) != size) return false;
+
+    const Descriptor file(path_, O_WRONLY);
+    for (const Patch& patch : patches) write_at(file, patch.offset, patch.bytes);
+    checked(::fdatasync(file.get()));
+    return true;
+}
+
+void DiskFile::replace(std::span<const std::string_view> pieces) {
+    // A rename would swap a link for a file, and would get round a file that its owner has made read-only.
+    const fs::path target = fs::weakly_canonical(path_);
+    const fs::file_status old = fs::status(target);
+    if (fs::exists(old)) checked(::access(target.c_str(), W_OK));
+
+    const fs::path temporary = target.string() + ".tmp";
+    try {
+        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        if (fs::exists(old)) checked(::fchmod(file.get(), static_cast<mode_t>(old.permissions())));
+        std::size_t offset = 0;
+        for (const std::string_view piece : pieces) {
+            write_at(file, offset, piece);
+            offset += piece.size();
+        }
+        checked(::fsync(file.get()));
+        checked(std::rename(temporary.c_str(), target.c_str()));
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    checked(::fsync(Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).get()));
+}
+
+}  // namespace rt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+/// One section of an INI file. It keeps its text exactly as it was read, header and comments included, and
+/// edits values where they stand. Of two lines with one key, the later counts.
+class IniSection {
+public:
+    struct Span {
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;
+
+        std::uint32_t end() const { return start + size; }
+    };
+
+    /// How the text differs from what was last saved.
+    struct Changes {
+        std::vector<Span> overwritten;  ///< Values that changed and kept their width.
+        bool resized = false;
+    };
+
+    std::optional<std::string_view> find(std::string_view key);
+    /// The value of a key, if all of it reads as a finite number.
+    std::optional<double> number(std::string_view key);
+    void write(std::string_view key, std::string_view value);
+
+    /// Adds lines as they stand in a file. Only before the first use of a key.
+    void append_lines(std::string_view lines) { text_.append(lines); }
+    void end_last_line();
+
+    const std::string& text() const { return text_; }
+    const Changes& changes() const { return changes_; }
+    void forget_changes() { changes_ = {}; }
+
+private:
+    struct Entry {
+        Span key;
+        Span value;
+    };
+
+    std::string_view text_at(Span span) const { return {text_.data() + span.start, span.size}; }
+    Entry* entry_of(std::string_view key);
+    Entry& slot_for(std::string_view key);
+    void index_lines(std::size_t from);
+    void index(Entry entry);
+
+    std::string text_;
+    Changes changes_;
+
+    // A flat hash table, built when the section is first used: most of a large file never is. A standard map
+    // would copy every key, and take several times the memory of the text.
+    std::vector<Entry> slots_;
+    std::size_t entries_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,120 @@
+#include "runtime/ini_store.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "runtime/ini_syntax.h"
+
+namespace rt {
+namespace {
+
+bool has_changed(const IniSection& section) {
+    return section.changes().resized || !section.changes().overwritten.empty();
+}
+
+}  // namespace
+
+IniStore::IniStore(Storage& storage, FailureHandler on_failure)
+    : storage_(storage), on_failure_(std::move(on_failure)), sections_(1) {
+    try {
+        parse(storage_.read());
+    } catch (const std::system_error& error) {
+        unreadable_ = true;
+        on_failure_({Failure::Kind::read, storage_.name(), error.code().message()});
+    }
+}
+
+// Only a line with a bracket can be a header, so the search leaps from one bracket to the next.
+void IniStore::parse(std::string_view text) {
+    IniSection* current = &sections_.front();
+    std::size_t taken = 0;
+    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at)) {
+        const std::size_t line_start = text.rfind('\n', at) + 1;
+        const std::string_view line = ini::first_line(text.substr(line_start));
+        at = line_start + line.size();
+        const auto name = ini::parse_header(line);
+        if (!name) continue;
+
+        current->append_lines(text.substr(taken, line_start - taken));
+        taken = at;
+        current = find(*name);
+        if (current) {
+            rearranged_ = true;  // a section that comes twice is joined into one
+        } else {
+            current = &add_section(*name, line);
+        }
+    }
+    current->append_lines(text.substr(taken));
+}
+
+IniSection* IniStore::find(std::string_view name) {
+    const auto found = by_name_.find(name);
+    return found == by_name_.end() ? nullptr : found->second;
+}
+
+IniSection& IniStore::section(std::string_view name) {
+    if (IniSection* found = find(name)) return *found;
+    rearranged_ = true;
+    return add_section(name, fmt::format("[{}]\n", name));
+}
+
+IniSection& IniStore::add_section(std::string_view name, std::string_view header) {
+    IniSection& added = sections_.emplace_back();
+    added.append_lines(header);
+    by_name_.emplace(name, &added);
+    return added;
+}
+
+void IniStore::save() {
+    if (unreadable_ || std::ranges::none_of(sections_, has_changed)) return;
+    try {
+        // After a failed write nobody knows what reached the disk, so all of it is written again.
+        if (rearranged_ || failing_ || !patch_file()) replace_file();
+    } catch (const std::system_error& error) {
+        if (!std::exchange(failing_, true)) {
+            on_failure_({Failure::Kind::write, storage_.name(), error.code().message()});
+        }
+        return;
+    }
+    for (IniSection& section : sections_) section.forget_changes();
+    failing_ = rearranged_ = false;
+}
+
+/// Writes each section's changed span in place. False if that cannot be done safely.
+bool IniStore::patch_file() {
+    std::vector<Storage::Patch> patches;
+    std::size_t offset = 0;
+    for (const IniSection& section : sections_) {
+        if (section.changes().resized) return false;
+
+        std::size_t first = section.text().size();
+        std::size_t last = 0;
+        for (const IniSection::Span value : section.changes().overwritten) {
+            // A value across two sectors could be left half old and half new.
+            const std::size_t start = offset + value.start;
+            if (start / Storage::sector != (start + value.size - 1) / Storage::sector) return false;
+            first = std::min<std::size_t>(first, value.start);
+            last = std::max<std::size_t>(last, value.end());
+        }
+        if (first < last) {
+            patches.push_back({offset + first, std::string_view(section.text()).substr(first, last - first)});
+        }
+        offset += section.text().size();
+    }
+    return storage_.patch(patches, offset);
+}
+
+void IniStore::replace_file() {
+    std::vector<std::string_view> pieces;
+    for (IniSection& section : sections_) {
+        section.end_last_line();
+        pieces.emplace_back(section.text());
+    }
+    storage_.replace(pieces);
+}
+
+}  // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+/// The grammar of a line. Every view returned lies inside the text given.
+namespace rt::ini {
+
+struct Assignment {
+    std::string_view key;
+    std::string_view value;  ///< Without quotes, and without a comment after it.
+};
+
+/// The first line of a text, with its line end.
+std::string_view first_line(std::string_view text);
+
+/// The name in a "[name]" line.
+std::optional<std::string_view> parse_header(std::string_view line);
+std::optional<Assignment> parse_assignment(std::string_view line);
+
+}  // namespace rt::ini

@@ -1,0 +1,116 @@
+#include "runtime/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+constexpr int fraction_bits = 32;
+constexpr float full_scale = 32768;
+
+/// The queue grows on the posting side if it must, so this is no limit.
+constexpr std::size_t commands_expected = 2 * Mixer::voice_limit;
+
+/// The Catmull-Rom weights of four neighbouring points, for evenly spaced places between the middle two.
+constexpr int phase_bits = 10;
+alignas(16) constexpr auto cubic_weights = [] {
+    std::array<std::array<float, 4>, 1 << phase_bits> weights{};
+    for (std::size_t phase = 0; phase < weights.size(); ++phase) {
+        const float t = static_cast<float>(phase) / weights.size();
+        weights[phase] = {((2 - t) * t - 1) * t / 2, ((3 * t - 5) * t * t + 2) / 2,
+                          ((4 - 3 * t) * t + 1) * t / 2, (t - 1) * t * t / 2};
+    }
+    return weights;
+}();
+
+float interpolate(const Sample& sample, std::uint64_t position) {
+    const std::int16_t* points = sample.points_around(position >> fraction_bits);
+    const auto& weights = cubic_weights[static_cast<std::uint32_t>(position) >> (fraction_bits - phase_bits)];
+    const auto term = [&](int i) { return weights[i] * static_cast<float>(points[i]); };
+    return (term(0) + term(1)) + (term(2) + term(3));
+}
+
+}  // namespace
+
+Mixer::Mixer() : commands_(commands_expected) {
+    voices_.reserve(voice_limit);
+    bank_gains_.fill(1);
+}
+
+void Mixer::render(std::span<float> out) {
+    SampleTime now = rendered();
+    for (std::span<float> rest = out; !rest.empty();) {
+        const AudioCommand* next = commands_.peek();
+        const auto wait = next ? due_time(*next) - now : std::ssize(rest);
+        if (wait <= 0) {
+            std::visit([this](const auto& action) { this->obey(action); }, next->action);
+            last_stamp_ = next->time;
+            last_obeyed_ = now;
+            commands_.pop();
+            continue;
+        }
+        const auto count = std::min(wait, std::ssize(rest));
+        mix(rest.first(count));
+        rest = rest.subspan(count);
+        now += count;
+    }
+    limiter_.process(out);
+    rendered_.store(now, std::memory_order_relaxed);
+}
+
+// After a stall several steps arrive at once, all overdue. Obeyed together, each would cut the one before
+// it short of being heard. So a late run keeps half its spacing, and hurries until it is back on the beat.
+SampleTime Mixer::due_time(const AudioCommand& command) const {
+    const SampleTime on_time = command.time + lead - Limiter::delay;
+    return std::max(on_time, last_obeyed_ + (command.time - last_stamp_) / 2);
+}
+
+void Mixer::obey(const AudioCommand::Start& start) {
+    if (voices_.size() == voice_limit) voices_.erase(voices_.begin());
+    const auto speed = static_cast<std::uint64_t>(std::ldexp(start.pitch, fraction_bits));
+    voices_.push_back({start.voice, start.sample, start.bank, 0, speed});
+}
+
+void Mixer::obey(const AudioCommand::Stop& stop) {
+    const auto found = std::ranges::lower_bound(voices_, stop.voice, {}, &Playing::voice);
+    if (found != voices_.end() && found->voice == stop.voice) found->stopping = true;
+}
+
+void Mixer::obey(const AudioCommand::StopBank& stop) {
+    for (Playing& playing : voices_) playing.stopping |= playing.bank == stop.bank;
+}
+
+void Mixer::obey(const AudioCommand::StopAll& /*stop*/) {
+    for (Playing& playing : voices_) playing.stopping = true;
+}
+
+void Mixer::mix(std::span<float> out) {
+    std::ranges::fill(out, 0.0F);
+    for (Playing& playing : voices_)
+        playing.mix_into(out, master_gain_ * bank_gains_[playing.bank] / full_scale);
+    std::erase_if(voices_, [](const Playing& playing) { return playing.samples_left() == 0; });
+}
+
+std::size_t Mixer::Playing::samples_left() const {
+    const std::uint64_t end = std::uint64_t{sample->length()} << fraction_bits;
+    const std::size_t to_end = position < end ? (end - position + speed - 1) / speed : 0;
+    return stopping ? std::min<std::size_t>(to_end, fade_left) : to_end;
+}
+
+void Mixer::Playing::mix_into(std::span<float> out, float gain) {
+    out = out.first(std::min(out.size(), samples_left()));
+    if (stopping) {
+        for (float& sum : out) {
+            sum += interpolate(*sample, position) * gain * (static_cast<float>(--fade_left) / fade);
+            position += speed;
+        }
+        return;
+    }
+    for (float& sum : out) {
+        sum += interpolate(*sample, position) * gain;
+        position += speed;
+    }
+}
+
+}  // namespace rt

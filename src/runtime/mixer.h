@@ -1,0 +1,69 @@
+#pragma once
+
+#include <readerwriterqueue.h>
+
+#include <array>
+#include <atomic>
+#include <span>
+#include <vector>
+
+#include "runtime/audio_command.h"
+#include "runtime/limiter.h"
+
+namespace rt {
+
+/// Plays commands at their exact sample, a fixed lead after the time they carry.
+///
+/// One thread posts and one renders. Rendering never locks, allocates or touches a file.
+class Mixer final : public AudioSink {
+public:
+    /// How long after its time a command is heard. It is also how late a frame can be with no harm done.
+    static constexpr SampleTime lead = 2048;
+    /// Whatever ends a voice fades it over this many samples, so that nothing clicks.
+    static constexpr int fade = sample_rate * 8 / 1000;
+    /// Room for every row of a song to sound while the voice it replaced is still fading, and to spare.
+    static constexpr std::size_t voice_limit = 4096;
+
+    Mixer();
+
+    void post(const AudioCommand& command) override { commands_.enqueue(command); }
+
+    void render(std::span<float> out);
+    /// How many samples have been rendered. Any thread may ask.
+    SampleTime rendered() const { return rendered_.load(std::memory_order_relaxed); }
+
+private:
+    struct Playing {
+        Voice voice;
+        const Sample* sample;
+        int bank;
+        std::uint64_t position;  ///< In samples, with 32 bits of fraction.
+        std::uint64_t speed;
+        bool stopping = false;
+        int fade_left = fade;
+
+        std::size_t samples_left() const;
+        void mix_into(std::span<float> out, float gain);
+    };
+
+    SampleTime due_time(const AudioCommand& command) const;
+    void obey(const AudioCommand::Start& start);
+    void obey(const AudioCommand::Stop& stop);
+    void obey(const AudioCommand::StopBank& stop);
+    void obey(const AudioCommand::StopAll& stop);
+    void obey(const AudioCommand::SetBankGain& set) { bank_gains_[set.bank] = set.gain; }
+    void obey(const AudioCommand::SetMasterGain& set) { master_gain_ = set.gain; }
+    void mix(std::span<float> out);
+
+    moodycamel::ReaderWriterQueue<AudioCommand> commands_;
+    std::atomic<SampleTime> rendered_ = 0;
+
+    SampleTime last_stamp_ = 0;    ///< The time that the last command carried,
+    SampleTime last_obeyed_ = 0;   ///< and the time at which it was obeyed.
+    std::vector<Playing> voices_;  ///< In the order they started, which is the order of their handles.
+    std::array<float, bank_limit> bank_gains_{};
+    float master_gain_ = 1;
+    Limiter limiter_;
+};
+
+}  // namespace rt
