@@ -1,0 +1,129 @@
+#include "model/song_store.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <string>
+
+namespace zemblo {
+namespace {
+
+std::string grid_section(Slot slot, Instrument instrument) {
+    return fmt::format("grid{}{}", int{slot}, int{instrument});
+}
+
+std::string settings_section(Slot slot) {
+    return fmt::format("settings{}", int{slot});
+}
+
+std::string volume_key(Instrument instrument) {
+    return fmt::format("instrumentvol{}", int{instrument});
+}
+
+const std::string& cell_key(int column, int row) {
+    using Keys = rt::Grid<std::string, grid_width, grid_height>;
+    static const Keys keys = [] {
+        Keys all;
+        Keys::for_each_position([&](int c, int r) { all.at(c, r) = fmt::format("cell_{}_{}", c, r); });
+        return all;
+    }();
+    return keys.at(column, row);
+}
+
+// Every value is spelt at a fixed width, which lets the store patch it in place.
+
+template <int Lowest>
+std::string spelt(Level<Lowest> level) {
+    return fmt::format("{:.2f}", level.value());
+}
+
+std::string_view spelt(Cell cell) {
+    constexpr std::array<std::string_view, 3> digits{"0", "1", "2"};
+    return digits[static_cast<int>(cell)];
+}
+
+double read_number(rt::IniSection* section, std::string_view key, double fallback) {
+    return section ? section->number(key).value_or(fallback) : fallback;
+}
+
+template <int Lowest>
+Level<Lowest> read_level(rt::IniSection* section, std::string_view key, Level<Lowest> fallback) {
+    return Level<Lowest>{read_number(section, key, fallback.value())};
+}
+
+Cell read_cell(rt::IniSection* section, std::string_view key) {
+    const double value = read_number(section, key, 0);
+    return value == 1 ? Cell::start : value == 2 ? Cell::hold : Cell::empty;
+}
+
+}  // namespace
+
+void SongStore::save_new() {
+    song_.fold_window();
+    write_master();
+    write_instrument(state_.instrument);
+    ini_.save();
+}
+
+void SongStore::save_slot() {
+    song_.fold_window();
+    write_master();
+    for (const Instrument instrument : Instrument::all()) write_instrument(instrument);
+    ini_.save();
+}
+
+void SongStore::save_master() {
+    write_master();
+    ini_.save();
+}
+
+void SongStore::load_new() {
+    read_master();
+    read_instrument(state_.instrument);
+    song_.screen_scroll();
+}
+
+void SongStore::load_slot() {
+    read_master();
+    for (const Instrument instrument : Instrument::all()) read_instrument(instrument);
+    song_.screen_scroll();
+}
+
+void SongStore::write_master() {
+    rt::IniSection& master = ini_.section("master");
+    master.write("mastervolume", spelt(state_.mastervolume));
+    master.write("firstload", state_.firstload ? "1" : "0");
+}
+
+void SongStore::write_instrument(Instrument instrument) {
+    rt::IniSection& cells = ini_.section(grid_section(state_.inisection, instrument));
+    InstrumentGrid::for_each_position([&](int column, int row) {
+        cells.write(cell_key(column, row), spelt(song_.grids[instrument].at(column, row)));
+    });
+
+    rt::IniSection& settings = ini_.section(settings_section(state_.inisection));
+    settings.write("tempo", spelt(state_.tempo));
+    settings.write(volume_key(instrument), spelt(state_.instrumentvol[instrument]));
+}
+
+void SongStore::read_master() {
+    const AppState defaults;
+    rt::IniSection* master = ini_.find("master");
+    state_.mastervolume = read_level(master, "mastervolume", defaults.mastervolume);
+    state_.firstload = read_number(master, "firstload", defaults.firstload) == 1;
+}
+
+void SongStore::read_instrument(Instrument instrument) {
+    rt::IniSection* cells = ini_.find(grid_section(state_.inisection, instrument));
+    InstrumentGrid::for_each_position([&](int column, int row) {
+        song_.grids[instrument].at(column, row) = read_cell(cells, cell_key(column, row));
+    });
+
+    const AppState defaults;
+    rt::IniSection* settings = ini_.find(settings_section(state_.inisection));
+    state_.tempo = read_level(settings, "tempo", defaults.tempo);
+    state_.instrumentvol[instrument] =
+        read_level(settings, volume_key(instrument), defaults.instrumentvol[instrument]);
+}
+
+}  // namespace zemblo

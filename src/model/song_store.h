@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/app_state.h"
+#include "model/song_grids.h"
+#include "runtime/ini_store.h"
+
+namespace zemblo {
+
+/// Keeps the ten song slots in the song file:
+///
+///     [master]                  mastervolume, firstload
+///     [grid<slot><instrument>]  cell_<column>_<row>, for all 4,800 cells
+///     [settings<slot>]          tempo, instrumentvol<instrument>
+///
+/// A save is on disk when it returns, so there is nothing to do at exit. Whatever is missing from the file,
+/// or makes no sense, loads as its start value.
+class SongStore {
+public:
+    static constexpr std::string_view file_name = "song_db.ini";
+
+    SongStore(AppState& state, SongGrids& song, rt::IniStore& ini) : state_(state), song_(song), ini_(ini) {}
+
+    /// Folds the working window into the current instrument and stores that, with its volume, the slot's
+    /// tempo and the master section.
+    void save_new();
+    /// Stores all instruments of the current slot, in one write.
+    void save_slot();
+    /// For the screens that have no song in front of them.
+    void save_master();
+
+    /// Reads back what save_new stores, and refills the working window.
+    void load_new();
+    /// The same for all instruments of the current slot.
+    void load_slot();
+
+private:
+    void write_master();
+    void write_instrument(Instrument instrument);
+    void read_master();
+    void read_instrument(Instrument instrument);
+
+    AppState& state_;
+    SongGrids& song_;
+    rt::IniStore& ini_;
+};
+
+}  // namespace zemblo
