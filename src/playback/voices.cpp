@@ -1,0 +1,42 @@
+#include "playback/voices.h"
+
+#include <utility>
+
+#include "playback/row_sound.h"
+
+namespace zemblo {
+
+void Voices::start_note(Instrument instrument, int row) {
+    const RowSound sound = row_sound(instrument, row);
+    varsnd_[instrument][row] =
+        audio_.start(samples_.at(instrument, sound.sample), bank_of(instrument), sound.pitch);
+    light_show_.icon_colours(instrument, note_of_row(row));
+}
+
+void Voices::stop_voice(Instrument instrument, int row) {
+    audio_.stop(std::exchange(varsnd_[instrument][row], rt::Voice::none));
+}
+
+void Voices::prepare() {
+    stop_all();
+    for (const Instrument instrument : Instrument::all()) audio_.load_bank(bank_of(instrument));
+    apply_instrument_volumes();
+}
+
+void Voices::release() {
+    stop_all();
+    for (const Instrument instrument : Instrument::all()) audio_.unload_bank(bank_of(instrument));
+}
+
+void Voices::apply_volumes() {
+    audio_.set_master_gain(state_.mastervolume.value());
+    apply_instrument_volumes();
+}
+
+void Voices::apply_instrument_volumes() {
+    for (const Instrument instrument : Instrument::all()) {
+        audio_.set_bank_gain(bank_of(instrument), state_.instrumentvol[instrument].value());
+    }
+}
+
+}  // namespace zemblo
