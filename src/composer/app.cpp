@@ -1,0 +1,59 @@
+#include "composer/app.h"
+
+#include <fmt/core.h>
+
+#include "composer/developer_screen.h"
+#include "composer/hint_screen.h"
+#include "composer/tutorial_screen.h"
+
+namespace zemblo {
+namespace {
+
+rt::Card store_failure_card(const rt::IniStore::Failure& failure) {
+    const bool reading = failure.kind == rt::IniStore::Failure::Kind::read;
+    const char* outlook =
+        reading ? "Zemblo will leave the file as it is. What you compose now will not be saved."
+                : "Your changes are safe while Zemblo stays open, and it will try again at the next one.";
+    return {reading ? "Your songs could not be read" : "Your song could not be saved",
+            fmt::format("{}#{}##{}", failure.file, failure.reason, outlook)};
+}
+
+}  // namespace
+
+App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const SampleSet& samples,
+         rt::Random& random, rt::Cards& cards, const ServiceSettings& settings, const ServiceClients& clients)
+    : ini_(song_file,
+           [&cards](const rt::IniStore::Failure& failure) { cards.show(store_failure_card(failure)); }),
+      model_(ini_),
+      services_(settings, clients, model_.state, cards),
+      hints_(model_.state, settings),
+      audio_(sound),
+      frames_(audio_, cards, display),
+      composer_(
+          std::make_shared<ComposerScreen>(model_, services_, hints_, audio_, samples, random, navigator())) {
+    frames_.add_service(services_.more_apps);
+    navigator()(ScreenId::composer);
+}
+
+GoTo App::navigator() {
+    return [this](ScreenId id) { frames_.go_to([this, id] { return make_screen(id); }); };
+}
+
+std::shared_ptr<rt::Screen> App::make_screen(ScreenId id) {
+    AppState& state = model_.state;
+    SongStore& store = model_.store;
+    switch (id) {
+        case ScreenId::tutorial:
+            return std::make_shared<TutorialScreen>(state, store, services_.analytics, navigator());
+        case ScreenId::hint:
+            return std::make_shared<HintScreen>(state, store, hints_, services_.links, services_.analytics,
+                                                navigator());
+        case ScreenId::developer:
+            return std::make_shared<DeveloperScreen>(state, store, services_.social, services_.banners,
+                                                     navigator());
+        case ScreenId::composer: break;
+    }
+    return composer_;
+}
+
+}  // namespace zemblo

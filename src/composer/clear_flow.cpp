@@ -1,0 +1,105 @@
+#include "composer/clear_flow.h"
+
+#include <algorithm>
+
+#include "composer/pictures.h"
+
+namespace zemblo {
+namespace {
+
+struct Choice {
+    ClearWhich which;
+    View confirmation;
+    const rt::Picture* picture;
+    double button_x;
+    double dialog_x;
+};
+
+constexpr std::array<Choice, 3> choices{{
+    {ClearWhich::bar, View::confirm_bar, &pictures::btn_clear_bar, 400, 65},
+    {ClearWhich::instrument, View::confirm_instrument, &pictures::btn_clear_inst, 1200, 680},
+    {ClearWhich::song, View::confirm_song, &pictures::btn_clear_song, 2100, 1765},
+}};
+
+const Choice& choice_confirmed_in(View view) {
+    return *std::ranges::find(choices, view, &Choice::confirmation);
+}
+
+}  // namespace
+
+ClearFlow::ClearFlow(Stage& stage, AppState& state, Clearing& clearing, Transport& transport,
+                     Highlights& highlights, WorkingOverlay& overlay)
+    : stage_(stage), state_(state) {
+    add_clear_button(transport, highlights);
+    add_choices();
+    add_confirmation(clearing, overlay);
+}
+
+void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
+    constexpr rt::Point position{2580, 220};
+    stage_.add(panel_views, Button{
+                                .picture = &pictures::btn_instscreen_clear,
+                                .position = position,
+                                .look = {.scale = 1.25},
+                                .stops_clocks = true,
+                                .press =
+                                    [&transport] {
+                                        transport.set_loop(false);
+                                        transport.timeline_stop();
+                                    },
+                                .deferred =
+                                    [this, &highlights] {
+                                        highlights.hide_toolbar();
+                                        state_.show(state_.viewgrid == View::clear_screen
+                                                        ? View::instrument_screen
+                                                        : View::clear_screen);
+                                    },
+                            });
+    stage_.paint(panel_views, {.picture = &pictures::clear_label, .position = position, .scale = 0.9});
+}
+
+void ClearFlow::add_choices() {
+    stage_.add(clear_views,
+               rt::Object{.picture = &pictures::clearbar_bg, .position = {15, 85}, .depth = -998});
+    for (const Choice& choice : choices) {
+        stage_.add(clear_views, Button{
+                                    .picture = choice.picture,
+                                    .position = {choice.button_x, 270},
+                                    .deferred = [this, &choice] { state_.show(choice.confirmation); },
+                                });
+    }
+}
+
+void ClearFlow::add_confirmation(Clearing& clearing, WorkingOverlay& overlay) {
+    rt::Object& dialog =
+        stage_.add(confirm_views, rt::Object{.picture = &pictures::deleteconfirm_bg, .depth = -999});
+    rt::Object& yes =
+        stage_.add(confirm_views, Button{
+                                      .picture = &pictures::btn_clearconfirm_yes,
+                                      .acts_on_release = true,
+                                      .stops_clocks = true,
+                                      .press =
+                                          [this, &overlay] {
+                                              // What the user is looking at decides, not a choice whose
+                                              // dialog has yet to show.
+                                              clearwhich_ = choice_confirmed_in(stage_.shown()).which;
+                                              overlay.begin();
+                                          },
+                                      .deferred = [this, &clearing] { clearing.clear(clearwhich_); },
+                                  });
+    rt::Object& no =
+        stage_.add(confirm_views, Button{
+                                      .picture = &pictures::btn_clearconfirm_no,
+                                      .deferred = [this] { state_.show(View::instrument_screen); },
+                                  });
+
+    stage_.each_frame(confirm_views, [this, &dialog, &yes, &no] {
+        const Choice& choice = choice_confirmed_in(stage_.shown());
+        dialog.frame = static_cast<int>(choice.which);
+        dialog.position = {choice.dialog_x, 120};
+        yes.position = {choice.dialog_x + 100, 450};
+        no.position = {choice.dialog_x + 100, 650};
+    });
+}
+
+}  // namespace zemblo
