@@ -1,0 +1,105 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <regex>
+
+#include "build_settings.h"
+#include "composer/app.h"
+#include "composer/look.h"
+#include "composer/pictures.h"
+#include "host/app_window.h"
+#include "host/asset_folder.h"
+#include "host/desktop.h"
+#include "host/local_admob.h"
+#include "host/local_chartboost.h"
+#include "host/local_facebook.h"
+#include "host/measurement_client.h"
+#include "host/sdl_library.h"
+#include "runtime/disk_file.h"
+#include "runtime/folder_lock.h"
+
+namespace zemblo {
+namespace {
+
+void log_line(std::string_view line) {
+    fmt::print(stderr, "zemblo: {}\n", line);
+}
+
+void parse_size(const std::string& text, WindowOptions& options) {
+    constexpr int longest_side = 8192;
+    std::smatch size;
+    if (std::regex_match(text, size, std::regex("([0-9]{1,5})x([0-9]{1,5})"))) {
+        options.width = std::stoi(size[1]);
+        options.height = std::stoi(size[2]);
+        if (options.width >= AppWindow::least_width && options.height >= AppWindow::least_height &&
+            std::max(options.width, options.height) <= longest_side) {
+            return;
+        }
+    }
+    throw CLI::ValidationError("--size",
+                               fmt::format("expected a size from {0}x{1} to {2}x{2}", AppWindow::least_width,
+                                           AppWindow::least_height, longest_side));
+}
+
+void run(const WindowOptions& options) {
+    const SdlLibrary sdl;
+    const std::filesystem::path folder = data_folder("zemblo");
+    const rt::FolderLock lock(folder);
+    if (lock.taken_elsewhere()) {
+        throw std::runtime_error(fmt::format("another copy is already running on {}", folder.string()));
+    }
+
+    const std::filesystem::path assets = find_assets();
+    verify_assets(assets);
+    const SampleSet samples = SampleSet::from_folder(assets / "samples");
+    AppWindow window("Zemblo", options, assets / "pictures" / pictures::stamp.file_name(0));
+    Painter painter(assets, look::night);
+
+    const ServiceSettings settings = build_settings();
+    rt::Cards cards(look::card_style);
+    MeasurementClient analytics(settings.analytics_collector, log_line);
+    LocalAdMob admob(cards, look::card_style);
+    LocalChartboost chartboost(cards);
+    LocalFacebook facebook(cards);
+    Desktop desktop(log_line);
+
+    rt::DiskFile song_file(folder / SongStore::file_name);
+    rt::Mixer mixer;
+    rt::SeededRandom random(std::chrono::system_clock::now().time_since_epoch().count());
+    App app(window.display(), song_file, mixer, samples, random, cards, settings,
+            {analytics, admob, chartboost, facebook, desktop, log_line});
+    app.frames().add_service(admob);
+    app.frames().add_service(facebook);
+
+    AudioDevice audio(mixer, [&cards] {
+        log_line("no sound device; going on in silence");
+        cards.show(
+            {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
+    });
+    window.run(app.frames(), audio, painter);
+}
+
+}  // namespace
+}  // namespace zemblo
+
+int main(int argc, char** argv) try {
+    zemblo::WindowOptions options;
+    CLI::App command_line("Zemblo, a touch music composer", "zemblo");
+    command_line
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { zemblo::parse_size(text, options); },
+            "The window's size (default 1366x768)")
+        ->type_name("WxH");
+    command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    command_line.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(command_line, argc, argv);
+
+    zemblo::run(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    zemblo::log_line(error.what());
+    return EXIT_FAILURE;
+}
