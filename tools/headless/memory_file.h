@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/storage.h"
+
+namespace zemblo {
+
+struct MemoryFile final : rt::Storage {
+    explicit MemoryFile(std::string text = {}) : bytes(std::move(text)) {}
+
+    std::string name() const override { return "memory"; }
+    std::string read() override { return bytes; }
+
+    bool patch(std::span<const Patch> patches, std::size_t size) override {
+        if (size != bytes.size()) return false;
+        for (const Patch& patch : patches) bytes.replace(patch.offset, patch.bytes.size(), patch.bytes);
+        ++patched;
+        return true;
+    }
+
+    void replace(std::span<const std::string_view> pieces) override {
+        bytes.clear();
+        for (const std::string_view piece : pieces) bytes += piece;
+        ++replaced;
+    }
+
+    std::string bytes;
+    int patched = 0;
+    int replaced = 0;
+};
+
+/// The song file of someone who has been through the tutorial and done nothing else.
+inline constexpr const char* past_the_tutorial = "[master]\nfirstload=0\n";
+
+}  // namespace zemblo
