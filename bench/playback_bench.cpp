@@ -1,0 +1,82 @@
+#include <array>
+#include <chrono>
+
+#include "figures.h"
+#include "headless/memory_file.h"
+#include "playback/row_sound.h"
+#include "support/onsets.h"
+
+namespace zemblo {
+namespace {
+
+void master_grid_frame(benchmark::State& state) {
+    MemoryFile file(full_store());
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp app(file, sound, clients, {});
+    app.tap("btn_mastergrid");
+    app.tap("btn_play_all");
+    while (state.KeepRunning()) app.run();
+}
+BENCHMARK(master_grid_frame);
+
+/// Each iteration is a step at tempo 1 in which every voice starts again, rendered in the device's blocks.
+void mixer(benchmark::State& state) {
+    constexpr int step = rt::sample_rate / 12;
+    const SampleSet samples = SampleSet::from_folder(ZEMBLO_ASSETS_DIR "/samples");
+    rt::Mixer mixer;
+    rt::Audio audio(mixer);
+    audio.load_bank(1);
+    std::vector<rt::Voice> voices(state.range(0));
+    std::array<float, 250> block{};
+
+    const auto start = std::chrono::steady_clock::now();
+    while (state.KeepRunning()) {
+        audio.begin_frame(mixer.rendered());
+        for (int i = 0; i < std::ssize(voices); ++i) {
+            const RowSound sound = row_sound(i, i / Instrument::count);
+            audio.stop(voices[i]);
+            voices[i] = audio.start(samples.at(i, sound.sample), 1, sound.pitch);
+        }
+        for (std::size_t done = 0; done < step; done += block.size()) mixer.render(block);
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const double played = static_cast<double>(mixer.rendered()) / rt::sample_rate;
+    report(state, fmt::format("core_{}", voices.size()), 100 * taken.count() / played);
+}
+BENCHMARK(mixer)->Arg(1380)->Arg(64);
+
+void rendered_timing(benchmark::State& state) {
+    double worst = 0;
+    while (state.KeepRunning()) {
+        for (int twentieths = 1; twentieths <= 20; ++twentieths) {
+            const Tempo tempo{twentieths / 20.0};
+            MemoryFile file(metronome_song(tempo));
+            rt::Mixer mixer;
+            RecordingClients clients;
+            HeadlessApp app(file, mixer, clients, {});
+            app.press("btn_play_all");
+            app.run(static_cast<int>(170 * samples_per_step(tempo) / rt::samples_per_frame));
+            worst =
+                std::max(worst, worst_onset_error(onsets(render_up_to(app, mixer)), samples_per_step(tempo)));
+        }
+    }
+    report(state, "rendered_error", worst);
+}
+BENCHMARK(rendered_timing)->Iterations(1);
+
+/// The worst case: a press that has just missed a frame.
+void label_preview(benchmark::State& state) {
+    MemoryFile file(past_the_tutorial);
+    rt::Mixer mixer;
+    RecordingClients clients;
+    HeadlessApp app(file, mixer, clients, {});
+    const rt::SampleTime pressed = app.now() - rt::samples_per_frame;
+    while (state.KeepRunning()) app.tap("note_ind_12");
+    const auto heard = onsets(render_up_to(app, mixer)).at(0);
+    report(state, "label_delay", 1000.0 * static_cast<double>(heard - pressed) / rt::sample_rate);
+}
+BENCHMARK(label_preview)->Iterations(1);
+
+}  // namespace
+}  // namespace zemblo

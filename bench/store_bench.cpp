@@ -1,0 +1,127 @@
+#include "figures.h"
+#include "generator/generator.h"
+#include "headless/memory_file.h"
+#include "model/clearing.h"
+#include "runtime/disk_file.h"
+#include "support/opened_song.h"
+#include "support/temp_folder.h"
+
+namespace zemblo {
+
+const std::string& full_store() {
+    static const std::string text = [] {
+        MemoryFile file(past_the_tutorial);
+        OpenedSong opened(file);
+        rt::SeededRandom random(1);
+        for (const Slot slot : Slot::all()) {
+            opened.go_to_slot(slot);
+            for (const Instrument instrument : Instrument::all()) {
+                build_line({LineRequest::Style::rhythm, 0, 0, int{instrument}}, random,
+                           opened.song.grids[instrument]);
+            }
+            opened.song.screen_scroll();
+            opened.store.save_slot();
+        }
+        return file.bytes;
+    }();
+    return text;
+}
+
+namespace {
+
+struct StoreOnDisk {
+    explicit StoreOnDisk(std::string_view text = full_store()) { file.replace({&text, 1}); }
+
+    TempFolder folder;
+    rt::DiskFile file{folder / SongStore::file_name};
+};
+
+void whole_file_replace(benchmark::State& state) {
+    StoreOnDisk disk;
+    const std::string_view text = full_store();
+    while (state.KeepRunning()) disk.file.replace({&text, 1});
+}
+BENCHMARK(whole_file_replace)->UseRealTime();
+
+void time_taps(benchmark::State& state, std::string_view text) {
+    StoreOnDisk disk(text);
+    OpenedSong opened(disk.file);
+    opened.store.save_new();
+    while (state.KeepRunning()) opened.edit(7, 7);
+}
+
+void save_tap(benchmark::State& state) {
+    time_taps(state, full_store());
+}
+BENCHMARK(save_tap)->UseRealTime();
+
+void save_tap_small_store(benchmark::State& state) {
+    time_taps(state, "");
+}
+BENCHMARK(save_tap_small_store)->UseRealTime();
+
+void save_paste(benchmark::State& state) {
+    StoreOnDisk disk;
+    OpenedSong opened(disk.file);
+    while (state.KeepRunning()) {
+        // Onto an empty page, a bar of chords and an empty bar by turns.
+        opened.state.octave = opened.song.grid == Window{} ? 1 : 3;
+        opened.model.clipboard.copy();
+        opened.state.octave = 2;
+        opened.model.clipboard.paste();
+    }
+}
+BENCHMARK(save_paste)->UseRealTime();
+
+void save_tempo_step(benchmark::State& state) {
+    StoreOnDisk disk;
+    OpenedSong opened(disk.file);
+    for (int by = 1; state.KeepRunning(); by = -by) {
+        opened.state.tempo.step(by);
+        opened.store.save_new();
+    }
+}
+BENCHMARK(save_tempo_step)->UseRealTime();
+
+void open_store(benchmark::State& state) {
+    StoreOnDisk disk;
+    while (state.KeepRunning()) benchmark::DoNotOptimize(OpenedSong(disk.file).song.grid);
+}
+BENCHMARK(open_store)->UseRealTime();
+
+// Nine switches, so that each is the first to its slot: the slow case.
+void switch_slot(benchmark::State& state) {
+    StoreOnDisk disk;
+    OpenedSong opened(disk.file);
+    while (state.KeepRunning()) opened.go_to_slot(opened.state.inisection + 1);
+}
+BENCHMARK(switch_slot)->Iterations(Slot::count - 1)->UseRealTime();
+
+void clear_song(benchmark::State& state) {
+    struct NoScreen final : Clearing::Host {
+        void timeline_stop() override {}
+        void whiten_icon(Instrument /*instrument*/) override {}
+    } host;
+    StoreOnDisk disk;
+    OpenedSong opened(disk.file);
+    Clearing clearing(opened.state, opened.song, opened.store, host);
+    while (state.KeepRunning()) {
+        clearing.clear(ClearWhich::song);
+        state.PauseTiming();
+        opened.go_to_slot(opened.state.inisection + 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(clear_song)->Iterations(Slot::count)->UseRealTime();
+
+void generate(benchmark::State& state) {
+    StoreOnDisk disk;
+    OpenedSong opened(disk.file);
+    rt::SeededRandom random(1);
+    Generator generator(opened.state, opened.song, opened.store, opened.model.clipboard, random);
+    while (state.KeepRunning()) generator.rhythm_key();
+}
+BENCHMARK(generate)->UseRealTime();
+
+}  // namespace
+}  // namespace zemblo

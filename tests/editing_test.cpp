@@ -1,0 +1,156 @@
+#include "support/composer_fixture.h"
+
+namespace zemblo {
+namespace {
+
+TEST_F(Composer, TapsCycleACellAndEachIsStoredAtOnce) {
+    for (const auto& expected : {std::vector{Note{15, 35}}, {Note{15, 35, Cell::hold}}, {}}) {
+        tap_cell(15, 11);
+        EXPECT_EQ(sprites("grid_c").back().frame, expected.empty() ? 0 : static_cast<int>(expected[0].cell));
+        restart();
+        EXPECT_EQ(notes(piano), expected);
+    }
+}
+
+TEST_F(Composer, OnlyATouchThatBeginsAndEndsOnOneCellEditsIt) {
+    const auto drag = [&](rt::Point from, rt::Point to) {
+        app->touch_down(from);
+        run(3);
+        app->touch_up(to);
+        run();
+    };
+    drag({600, 150}, {700, 150});
+    drag({600, 90}, {600, 110});
+    drag({2175, 150}, {2175, 150});
+    drag({600, 1300}, {600, 1300});
+    drag({575, 100}, {674, 199});
+    tap("btn_mastergrid");
+    tap_cell(3, 3);
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
+}
+
+TEST_F(Composer, BarsAndPagesWrapAndStopPlayback) {
+    tap("btn_play_all");
+    tap("btn_bar_prev");
+    EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
+    EXPECT_EQ(state().timelineposition, 640);
+    tap("btn_octave_down", 3);
+    tap_cell(15, 11);
+    tap("btn_bar_next");
+    tap("btn_octave_up");
+    tap_cell(0, 0);
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 0}, Note{79, 59}));
+}
+
+TEST_F(Composer, ASaveRightAfterAMoveDoesNotCarryTheOldWindowAlong) {
+    for (const char* button :
+         {"btn_bar_next", "btn_bar_prev", "btn_octave_up", "btn_octave_down", "btn_nav_glass_bg"}) {
+        file.bytes = past_the_tutorial;
+        restart();
+        tap_cell(0, 0);
+        press(button);
+        press("btn_inst_next");
+        restart();
+        EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24})) << button;
+    }
+}
+
+TEST_F(Composer, ThePaneAdvancesOnceFromItsMiddleAndOnlyStopsAtItsEdge) {
+    tap("btn_play_all");
+    run_to_step(20);
+    app->tap(rt::Point{260, 1200});
+    EXPECT_EQ(state().timelineposition, 160);
+    EXPECT_FALSE(clock_running());
+
+    tap("btn_play_all");
+    tap("btn_nav_glass_bg");
+    EXPECT_EQ(state().timelineposition, 320);
+    EXPECT_FALSE(shown("inst_btn_play_all_highlight"));
+    tap("btn_mastergrid");
+    EXPECT_FALSE(shown("btn_nav_glass_bg"));
+}
+
+TEST_F(Composer, PasteWaitsForACopyAndThenReplacesAWindowAnywhere) {
+    tap_cell(2, 3);
+    tap("btn_paste");
+    EXPECT_TRUE(shown("inst_btn_paste_highlight"));
+    tap("btn_copy");
+    EXPECT_FALSE(shown("inst_btn_paste_highlight"));
+
+    tap("btn_inst");
+    tap("btn_song_prev");
+    tap("btn_inst");
+    tap("btn_inst_prev");
+    tap("btn_bar_next");
+    tap("btn_octave_up");
+    tap_cell(9, 9);
+    tap("btn_paste");
+
+    restart();
+    EXPECT_THAT(notes(piano), ElementsAre(Note{2, 27}));
+    tap("btn_inst");
+    tap("btn_song_prev");
+    EXPECT_THAT(notes(23), ElementsAre(Note{18, 39}));
+}
+
+TEST_F(Composer, SteppersStopAtTheirEndsAndEveryStepIsKept) {
+    tap("btn_instvol_down", 11);
+    tap("btn_bar_next");
+    tap("btn_inst");
+    tap("btn_tempo_down", 11);
+    tap("btn_mastervol_up");
+    EXPECT_THAT(texts(), ElementsAre(" 5", "100", " 0", "1"));
+
+    press("btn_tempo_up");
+    press("btn_tempo_up");
+    press("btn_mastervol_down");
+    restart();
+    tap("btn_inst");
+    EXPECT_THAT(texts(), ElementsAre("15", "95", " 0", "1"));
+    tap("instscreen_icon_2");
+    EXPECT_THAT(texts(), ElementsAre("15", "95", "50", "1"));
+}
+
+TEST_F(Composer, ASlotSwitchLoadsEveryInstrumentBehindTheOverlay) {
+    tap_cell(0, 0);
+    choose_instrument(7);
+    tap_cell(1, 1);
+    tap("btn_play_all");
+    tap("btn_inst");
+    tap("btn_tempo_up");
+    run_to_step(20);
+
+    press("btn_song_next");
+    EXPECT_THAT(texts(), ElementsAre("Please wait#saving/loading", HasSubstr("technical support")));
+    EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight") || shown("inst_inst_btn_highlight"));
+    run(3);
+    EXPECT_THAT(texts(), ElementsAre("50", "100", "50", "2"));
+    EXPECT_THAT(notes(piano), IsEmpty());
+    EXPECT_EQ(state().timelineposition, 0);
+
+    tap("btn_song_prev");
+    EXPECT_THAT(texts(), ElementsAre("55", "100", "50", "1"));
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
+    EXPECT_THAT(notes_in(app->song().grid), ElementsAre(Note{1, 1}));
+}
+
+TEST_F(Composer, AFailedSaveIsToldOnACardWithTheFileAndTheReason) {
+    struct FullDisk final : rt::Storage {
+        std::string name() const override { return "/songs.ini"; }
+        std::string read() override { return past_the_tutorial; }
+        bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
+        void replace(std::span<const std::string_view> /*pieces*/) override {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    } full_disk;
+    app.emplace(full_disk, sound, clients, options);
+
+    tap_cell(0, 0);
+    EXPECT_THAT(dismiss_card(), HasSubstr("could not be saved: /songs.ini#No space left on device"));
+    tap("btn_inst_next");
+    tap("btn_inst_prev");
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
+}
+
+}  // namespace
+}  // namespace zemblo

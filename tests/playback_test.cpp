@@ -1,0 +1,266 @@
+#include "playback/row_sound.h"
+#include "support/composer_fixture.h"
+#include "support/opened_song.h"
+
+namespace zemblo {
+namespace {
+
+constexpr int frames_per_step = 10;  // at the start tempo
+constexpr int c_row = 11;
+constexpr int g_row = 4;
+
+TEST(RowSound, GivesEachRowItsSampleAndPitch) {
+    struct Case {
+        Instrument instrument;
+        int row;
+        const char* sample;
+        double pitch;
+    };
+    for (const Case& c : std::initializer_list<Case>{{piano, 0, "piano_c_05", 1.914},
+                                                     {piano, 59, "piano_c_01", 1},
+                                                     {eguitar, 17, "guitar_c_04", 1.435},
+                                                     {9, 47, "banjo_c_02", 1},
+                                                     {drums, 0, "drums_12", 2},
+                                                     {drums, 47, "drums_01", 1.25},
+                                                     {perc, 35, "percussion_01", 1.5},
+                                                     {perc, 48, "percussion_12", 1}}) {
+        const RowSound sound = row_sound(c.instrument, c.row);
+        EXPECT_EQ(sample_name(c.instrument, sound.sample), c.sample);
+        EXPECT_EQ(sound.pitch, c.pitch) << c.sample;
+    }
+}
+
+class Playing : public Composer {
+protected:
+    /// The steps that play in so many steps' time.
+    std::vector<int> steps_played(int count) {
+        std::vector<int> steps;
+        for (int i = 0; i < count; ++i, run(frames_per_step))
+            steps.push_back(state().timelineposition / units_per_step);
+        return steps;
+    }
+
+    /// A held C on the piano and a held kick, with the piano current.
+    void write_two_instruments() {
+        for (const Instrument instrument : {drums, piano}) {
+            choose_instrument(instrument);
+            tap_cell(0, c_row);
+            for (int step = 1; step < 8; ++step) tap_cell(step, c_row, 2);
+        }
+    }
+};
+
+std::vector<int> runs(std::initializer_list<std::pair<int, int>> ranges) {
+    std::vector<int> steps;
+    for (const auto& range : ranges) {
+        for (int step = range.first; step <= range.second; ++step) steps.push_back(step);
+    }
+    return steps;
+}
+
+TEST_F(Playing, AStartSoundsAHoldKeepsAndAnEmptyCellEnds) {
+    tap_cell(0, c_row);
+    tap_cell(1, c_row, 2);
+    tap_cell(2, c_row);
+    tap_cell(4, g_row, 2);  // a hold with nothing to hold
+    press("btn_play_all");
+    run_to_step(1);
+    EXPECT_THAT(sound.started, ElementsAre("piano_c_03 1"));
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1"));
+    run_to_step(2);
+    EXPECT_EQ(sound.started.size(), 2);
+    EXPECT_EQ(sound.sounding().size(), 1);
+    run_to_step(4);
+    EXPECT_THAT(sound.sounding(), IsEmpty());
+}
+
+TEST_F(Playing, TheEndStepIsSilentAndThenTheSongStartsAgain) {
+    tap("btn_bar_prev");
+    tap_cell(15, g_row);
+    press("btn_play_all");
+    run_to_step(79);
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1.515"));
+    run_to_step(80);
+    EXPECT_THAT(sound.sounding(), IsEmpty());
+    EXPECT_EQ(state().bar, 5);
+    EXPECT_THAT(steps_played(3), ElementsAre(80, 0, 1));
+}
+
+TEST_F(Playing, ALoopRepeatsTheSixteenStepsFromWhereItStarted) {
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {0, runs({{0, 15}, {0, 15}, {0, 3}})},
+        {37, runs({{37, 52}, {37, 52}, {37, 40}})},
+        {64, runs({{64, 79}, {64, 79}, {64, 67}})},
+        {70, runs({{70, 80}, {0, 15}, {0, 8}})},
+    };
+    for (const char* button : {"btn_play_all_bar", "btn_play_inst_bar"}) {
+        for (const auto& [start, expected] : cases) {
+            restart();
+            press("btn_play_all");
+            run_to_step(start);
+            press(button);
+            EXPECT_EQ(steps_played(36), expected) << button;
+        }
+    }
+}
+
+TEST_F(Playing, StopIsAPauseAndRewindGoesBackInTwoStages) {
+    press("btn_play_all");
+    run_to_step(37);
+    tap("btn_stop");
+    run(50);
+    press("btn_play");
+    EXPECT_THAT(steps_played(2), ElementsAre(37, 38));
+
+    tap("btn_rewind");
+    EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(320, 3));
+    tap("btn_rewind");
+    EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(0, 1));
+
+    press("btn_play_all");
+    run_to_step(80);
+    press("btn_rewind");
+    EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(0, 1));
+}
+
+TEST_F(Playing, AnEditLandsInTheBarBeingPlayedAlsoAcrossARestart) {
+    for (const char* button : {"btn_play_all", "btn_play"}) {
+        file.bytes = past_the_tutorial;
+        restart();
+        press(button);
+        run_to_step(64);
+        tap_cell(3, 0);
+        run_to_step(0);
+        tap_cell(5, 0);
+        restart();
+        EXPECT_THAT(notes(piano), ElementsAre(Note{5, 24}, Note{67, 24})) << button;
+    }
+}
+
+TEST_F(Playing, TheInstrumentPlayerFollowsTheCurrentInstrument) {
+    write_two_instruments();
+    tap("btn_play_inst_bar");
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1"));
+    tap("btn_inst_next", 2);
+    EXPECT_THAT(sound.sounding(), IsEmpty());
+    run_to_step(15);
+    run_to_step(0);
+    EXPECT_THAT(sound.sounding(), ElementsAre("drums_01 1.5"));
+}
+
+TEST_F(Playing, VolumesAreHeardFromTheNextStepOnTheirOwnBank) {
+    tap("btn_inst");
+    press("btn_play_all");
+    press("btn_instvol_up");
+    press("btn_mastervol_down");
+    EXPECT_EQ(sound.master_gain, 1);
+    run_to_step(1);
+    EXPECT_EQ(sound.master_gain, 0.95F);
+    EXPECT_EQ(sound.bank_gains[2], 0.55F);
+    EXPECT_EQ(sound.bank_gains[1], 0.5F);
+}
+
+TEST_F(Playing, MuteSilencesOneInstrumentUntilTheNextPlay) {
+    write_two_instruments();
+    tap("btn_play_all_bar");
+    tap("btn_mute_inst");
+    run_to_step(15);
+    run_to_step(0);
+    EXPECT_THAT(sound.sounding(), ElementsAre("drums_01 1.5"));
+    EXPECT_TRUE(shown("inst_btn_mute_inst_highlight"));
+
+    tap("btn_play_all");
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1", "drums_01 1.5"));
+    EXPECT_FALSE(shown("inst_btn_mute_inst_highlight"));
+
+    tap("btn_stop");
+    tap("btn_mute_inst");  // every bank is unloaded, so this one loads
+    EXPECT_FALSE(shown("inst_btn_mute_inst_highlight"));
+}
+
+TEST_F(Playing, AnInstrumentChangeLiftsTheMuteEvenAfterALabelHasLoadedTheBank) {
+    write_two_instruments();
+    for (const bool label_pressed : {false, true}) {
+        restart();
+        tap("btn_play_all_bar");
+        tap("btn_mute_inst");
+        if (label_pressed) tap("note_ind_1");
+        tap("btn_inst_next");
+        run_to_step(15);
+        run_to_step(0);
+        EXPECT_THAT(sound.sounding(), Contains("piano_c_03 1")) << label_pressed;
+        EXPECT_FALSE(shown("inst_btn_mute_inst_highlight"));
+    }
+}
+
+TEST_F(Playing, TheLightShowTakesTheLowestNoteAndOnlyOnTheInstrumentScreen) {
+    tap_cell(0, g_row);
+    tap_cell(0, c_row);
+    tap("btn_play_all_bar");
+    tap("btn_inst");
+    EXPECT_EQ(object("instscreen_icon_1").tint, colour_w);
+
+    tap("btn_mute_inst");
+    run_to_step(15);
+    run_to_step(0);
+    EXPECT_EQ(object("instscreen_icon_1").tint, (rt::Colour{0, 255, 0}));
+    EXPECT_EQ(object("instscreen_icon_2").tint, colour_w);
+
+    tap("btn_song_next");
+    EXPECT_EQ(object("instscreen_icon_1").tint, colour_w);
+}
+
+TEST_F(Playing, ALabelSoundsItsRowTwoFramesAfterThePress) {
+    choose_instrument(drums);
+    tap("btn_octave_up");
+    press("note_ind_12");
+    press("note_ind_12");
+    run();
+    EXPECT_THAT(sound.started, IsEmpty());
+    run();
+    EXPECT_THAT(sound.started, ElementsAre("drums_01 1.25"));
+    EXPECT_EQ(object("note_ind_12").frame, 23);
+    run(9);
+    EXPECT_EQ(object("note_ind_12").drawn_scale(), 1.5);
+    run();
+    EXPECT_EQ(object("note_ind_12").drawn_scale(), 1);
+}
+
+TEST_F(Playing, ALabelInterruptsTheSoundButNotTheSong) {
+    write_two_instruments();
+    tap("btn_play_all");
+    tap("note_ind_1");
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1.914"));
+    run_to_step(1);
+    EXPECT_THAT(sound.sounding(), IsEmpty());
+}
+
+TEST(OneShot, PlaysTheFirstColumnForOneStepAndLeavesTheWindowOnItsBar) {
+    struct Unseen final : LightShow, Mute::Highlight {
+        void icon_colours(Instrument /*instrument*/, PitchClass /*note*/) override {}
+        void show_mute(bool /*shown*/) override {}
+        bool mute_shown() const override { return false; }
+    } unseen;
+    MemoryFile file("[grid11]\ncell_0_0=1\ncell_0_12=2\ncell_0_24=1\ncell_1_30=1\n[grid12]\ncell_0_0=1\n");
+    OpenedSong opened(file);
+    RecordedSound sound;
+    rt::Audio audio(sound);
+    Playback playback(opened.state, opened.song, audio, click_samples(), unseen, unseen);
+    opened.state.viewgrid0speed = 1;
+    opened.state.bar = 3;
+    opened.state.timelineposition = 350;
+    opened.song.screen_scroll();
+
+    playback.one_shot.timeline_play_once();
+    for (int frame = 0; frame < frames_per_step; ++frame) playback.advance_clocks();
+    EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_05 1.914", "piano_c_03 1.914"));
+    EXPECT_THAT(notes_in(opened.song.grid), ElementsAre(Note{0, 0}, Note{1, 6}));
+
+    playback.advance_clocks();
+    EXPECT_THAT(sound.sounding(), IsEmpty());
+    EXPECT_FALSE(playback.one_shot.running() || opened.state.playing || audio.bank_loaded(bank_of(piano)));
+    EXPECT_EQ(opened.state.timelineposition, 0);
+}
+
+}  // namespace
+}  // namespace zemblo

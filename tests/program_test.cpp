@@ -1,0 +1,138 @@
+#include "support/program.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <complex>
+#include <csignal>
+#include <numbers>
+
+#include "headless/memory_file.h"
+#include "runtime/disk_file.h"
+#include "support/notes.h"
+#include "support/onsets.h"
+#include "support/opened_song.h"
+
+namespace zemblo {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class RealProgram : public ::testing::Test, protected Program {
+protected:
+    void expect_refusal(const std::string& message) {
+        EXPECT_GT(process->wait(), 0);
+        EXPECT_THAT(process->output(), HasSubstr(message));
+    }
+};
+
+TEST_F(RealProgram, ExplainsItsOptions) {
+    EXPECT_EQ(start({}, {"--help"}).wait(), 0);
+    EXPECT_THAT(process->output(), HasSubstr("--fullscreen"));
+    for (const char* bad : {"--loud", "--size=big", "--size=800", "--size=0x0", "--size=-800x600",
+                            "--size=800x600x2", "--size=99999x600"}) {
+        start({}, {bad});
+        expect_refusal("Usage:");
+    }
+}
+
+TEST_F(RealProgram, SaysHowToRunWithNoDisplay) {
+    start({"SDL_VIDEODRIVER="});
+    expect_refusal("SDL_VIDEODRIVER=dummy");
+}
+
+TEST_F(RealProgram, NamesAMissingAsset) {
+    fs::copy(executable, folder / "copy");
+    executable = folder / "copy";
+    write_file(folder / "assets/checksums", read_file(ZEMBLO_ASSETS_DIR "/checksums"));
+    start();
+    expect_refusal("assets/fonts/Manrope-Bold.ttf");
+}
+
+TEST_F(RealProgram, EndsCleanlyOnASignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        start({}, {"--size", "800x600"});
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        EXPECT_EQ(process->stop(signal), 0) << process->output();
+    }
+}
+
+TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
+    start();
+    ASSERT_TRUE(drew_a_frame());
+    Process second(folder.path(), {executable},
+                   {"XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=dummy"});
+    EXPECT_GT(second.wait(), 0);
+    EXPECT_THAT(second.output(), HasSubstr("already running"));
+    EXPECT_TRUE(fs::is_empty(song_file().parent_path()));
+    EXPECT_TRUE(process->running());
+}
+
+TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
+    // With the disk driver, a full disk is a device that has been unplugged.
+    for (const char* setting : {"SDL_AUDIODRIVER=none", "SDL_DISKAUDIOFILE=/dev/full"}) {
+        write_file(song_file(), past_the_tutorial);
+        start({setting});
+        EXPECT_TRUE(eventually([&] { return process->output().find("in silence") != std::string::npos; }))
+            << setting;
+        EXPECT_TRUE(drew_a_frame());
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    }
+}
+
+/// Which of the twelve notes above middle C is the strongest.
+PitchClass strongest_note(std::span<const float> audio) {
+    const auto strength = [&](PitchClass note) {
+        const double radians = 2 * std::numbers::pi * 261.63 * notes[note].pitch / rt::sample_rate;
+        std::complex<double> sum;
+        for (int i = 0; i < std::ssize(audio); ++i) sum += std::polar(1.0, radians * i) * double{audio[i]};
+        return std::abs(sum);
+    };
+    return std::ranges::max(PitchClass::all(), {}, strength);
+}
+
+class OnADisplay : public RealProgram {
+protected:
+    std::vector<Note> stored_notes() {
+        rt::DiskFile file(song_file());
+        return notes_in(OpenedSong(file).song.grids[piano]);
+    }
+
+    std::vector<std::string_view> play_and_listen() {
+        display.click({layout::tool_position(layout::play_all)});
+        std::vector<float> audio;
+        std::vector<std::ptrdiff_t> starts;
+        constexpr std::ptrdiff_t heard_for = 3500;
+        EXPECT_TRUE(eventually([&] {
+            audio = captured_audio();
+            starts = onsets(audio);
+            return starts.size() >= 4 && std::ssize(audio) > starts.back() + heard_for;
+        }));
+        std::vector<std::string_view> tune;
+        for (const auto start : starts)
+            tune.push_back(notes[strongest_note(std::span(audio).subspan(start, heard_for))].name);
+        return tune;
+    }
+
+    VirtualDisplay display;
+};
+
+TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
+    display.show(*this);
+    display.click(std::vector<rt::Point>(24, {1366, 700}));
+    display.click({HeadlessApp::cell_centre(0, 11), HeadlessApp::cell_centre(2, 7),
+                   HeadlessApp::cell_centre(4, 4), HeadlessApp::cell_centre(6, 0)});
+    EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
+
+    EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
+    EXPECT_THAT(stored_notes(), ElementsAre(Note{0, 35}, Note{2, 31}, Note{4, 28}, Note{6, 24}));
+
+    display.show(*this);
+    EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+}
+
+}  // namespace
+}  // namespace zemblo

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "headless/memory_file.h"
+#include "support/notes.h"
+#include "support/opened_song.h"
+
+namespace zemblo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+TEST(SongFile, HoldsEveryCellOfASavedInstrumentAsPlainLines) {
+    MemoryFile file;
+    OpenedSong opened(file);
+    opened.state.instrument = 12;
+    opened.state.bar = 5;
+    opened.state.octave = 5;
+    opened.go_to_slot(10);
+    opened.edit(15, 11);
+    opened.edit(15, 11);
+
+    EXPECT_THAT(file.bytes,
+                StartsWith("[master]\nmastervolume=1.00\nfirstload=1\n[grid1012]\ncell_0_0=0\ncell_0_1=0\n"));
+    EXPECT_THAT(file.bytes,
+                EndsWith("cell_79_58=0\ncell_79_59=2\n[settings10]\ntempo=0.50\ninstrumentvol12=0.50\n"));
+    EXPECT_EQ(std::ranges::count(file.bytes, '='), 4804);
+}
+
+TEST(SongFile, KeepsSlotsApartButSharesTheMasterVolume) {
+    MemoryFile file;
+    OpenedSong first(file);
+    first.state.tempo = Tempo{0.35};
+    first.state.instrumentvol[piano] = Volume{0};
+    first.edit(1, 1);
+    first.go_to_slot(2);
+    first.state.mastervolume = Volume{0.15};
+    first.edit(2, 2);
+
+    OpenedSong again(file);
+    EXPECT_THAT(notes_in(again.song.current()), ElementsAre(Note{1, 25}));
+    EXPECT_EQ(again.state.tempo.percent(), 35);
+    EXPECT_EQ(again.state.instrumentvol[piano].percent(), 0);
+    EXPECT_EQ(again.state.mastervolume.percent(), 15);
+    again.go_to_slot(2);
+    EXPECT_THAT(notes_in(again.song.grid), ElementsAre(Note{2, 2}));
+    EXPECT_EQ(again.state.tempo.percent(), 50);
+    EXPECT_EQ(again.state.instrumentvol[piano].percent(), 50);
+}
+
+TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string text;
+        int tempo;
+        Cell cell;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"CRLF and a byte-order mark",
+              "\xEF\xBB\xBF[grid11]\r\ncell_0_24=1\r\n[settings1]\r\ntempo=0.75\r\n", 75, Cell::start},
+             {"spaces and quotes", " [ settings1 ]\n tempo = '0.25' \n[grid11]\ncell_0_24 =\t\"2\"\n", 25,
+              Cell::hold},
+             {"long numbers", "[grid11]\ncell_0_24=\"1.000000\"\n[settings1]\ntempo=+6.5e-1", 65,
+              Cell::start},
+             {"comments",
+              "; [grid11]\n[settings1] ; ours\ntempo=0.9 ; fast\n;tempo=0.1\n#tempo=0.2\ncell_0_24=1\n", 90,
+              Cell::empty},
+             {"repeats", "[grid11]\ncell_0_24=1\n[settings1]\ntempo=0.1\ntempo=0.2\n[grid11]\ncell_0_24=2",
+              20, Cell::hold},
+             {"a frozen clock", "[settings1]\ntempo=0\n[grid11]\ncell_0_24=3\n", 5, Cell::empty},
+             {"out of range", "[settings1]\ntempo=1e300\n[grid11]\ncell_0_24=-1\n", 100, Cell::empty},
+             {"between the steps", "[settings1]\ntempo=0.333\n[grid11]\ncell_0_24=1.5\n", 35, Cell::empty},
+             {"not finite", "[settings1]\ntempo=nan\n[grid11]\ncell_0_24=inf\n", 50, Cell::empty},
+             {"not numbers", "[settings1]\ntempo=0.7x\n[grid11]\ncell_0_24=\r\n", 50, Cell::empty},
+             {"cut short", "[settings1]\ntempo=0.8\n[grid11]\ncell_0_24=1\ncell_0_2", 80, Cell::start},
+             {"rubbish", "\0\xFF[[\n=\n]=[\n\"\n[settings1\ntempo=0.1"s, 50, Cell::empty},
+         }) {
+        SCOPED_TRACE(c.what);
+        MemoryFile file(c.text);
+        OpenedSong opened(file);
+        EXPECT_EQ(opened.state.tempo.percent(), c.tempo);
+        EXPECT_EQ(opened.song.grid.at(0, 0), c.cell);
+
+        opened.edit(5, 5);
+        opened.state.tempo.step(-1);
+        opened.edit(0, 0);
+        const OpenedSong again(file);
+        EXPECT_EQ(again.song.grids, opened.song.grids);
+        EXPECT_EQ(again.state.tempo, opened.state.tempo);
+    }
+}
+
+TEST(SongFile, ClampsVolumes) {
+    MemoryFile file("[master]\nmastervolume=100\n[settings1]\ninstrumentvol23=-2\n");
+    const OpenedSong opened(file);
+    EXPECT_EQ(opened.state.mastervolume.percent(), 100);
+    EXPECT_EQ(opened.state.instrumentvol[23].percent(), 0);
+}
+
+TEST(SongFile, KeepsWhatItDoesNotKnow) {
+    MemoryFile file(
+        "; my songs\nloose=1\n[master]\ntheme = dark\nmastervolume = 0.500000 ; "
+        "half\n[notes]\ntitle=\"Mine\"");
+    OpenedSong(file).edit(0, 0);
+    EXPECT_THAT(file.bytes,
+                StartsWith("; my songs\nloose=1\n[master]\ntheme = dark\nmastervolume = 0.50 ; half\n"));
+    EXPECT_THAT(file.bytes, HasSubstr("\n[notes]\ntitle=\"Mine\"\n[grid11]\n"));
+}
+
+TEST(SongFile, IsPatchedForAnEditAndLeftAloneForNoChange) {
+    MemoryFile file;
+    OpenedSong opened(file);
+    opened.store.save_new();
+    opened.store.save_new();
+    EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 0));
+
+    opened.state.mastervolume.step(-1);
+    opened.edit(3, 3);
+    EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 1));
+    EXPECT_THAT(opened.failures, IsEmpty());
+}
+
+TEST(SongFile, IsReplacedForAValueThatLiesAcrossTwoSectors) {
+    const std::string head = "\n[master]\nfirstload=1\nmastervolume=1.";
+    MemoryFile file(std::string(rt::Storage::sector - head.size(), ';') + head + "00\n");
+    OpenedSong opened(file);
+    opened.state.mastervolume.step(-1);
+    opened.store.save_master();
+    EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 0));
+}
+
+}  // namespace
+}  // namespace zemblo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "model/model.h"
+
+namespace zemblo {
+
+/// The model on a song file, as the app has it just after starting.
+struct OpenedSong {
+    explicit OpenedSong(rt::Storage& file)
+        : ini(file, [this](const rt::IniStore::Failure& failure) { failures.push_back(failure); }) {}
+
+    void go_to_slot(Slot slot) {
+        state.inisection = slot;
+        store.load_slot();
+    }
+
+    /// What a tap on a cell does.
+    void edit(int column, int row) {
+        song.cycle_cell({column, row});
+        store.save_new();
+    }
+
+    std::vector<rt::IniStore::Failure> failures;
+    rt::IniStore ini;
+    Model model{ini};
+    AppState& state = model.state;
+    SongGrids& song = model.song;
+    SongStore& store = model.store;
+};
+
+}  // namespace zemblo

@@ -1,0 +1,150 @@
+#include "support/program.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <thread>
+
+namespace zemblo {
+namespace {
+
+std::vector<char*> as_argv(Words& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+Words joined(Words first, const Words& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& holds) {
+    using namespace std::chrono_literals;
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+Process::Process(const std::filesystem::path& folder, const Words& command, const Words& settings) {
+    std::string name = folder / "output-XXXXXX";
+    const int output = mkostemp(name.data(), O_CLOEXEC);
+    output_file_ = name;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+
+    // By way of env(1), so that a later setting wins and no signal is inherited as ignored.
+    Words words = joined(
+        joined({"env", "-i", "--default-signal", fmt::format("PATH={}", std::getenv("PATH"))}, settings),
+        command);
+    const int error = posix_spawnp(&id_, "env", &actions, nullptr, as_argv(words).data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output);
+    if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
+}
+
+Process::~Process() {
+    stop(SIGKILL);
+}
+
+bool Process::running() {
+    int status = 0;
+    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    return !status_;
+}
+
+int Process::wait() {
+    while (!eventually([this] { return !running(); })) kill(id_, SIGKILL);
+    return *status_;
+}
+
+int Process::stop(int signal) {
+    if (running()) kill(id_, signal);
+    return wait();
+}
+
+double Process::cpu_seconds() const {
+    clockid_t clock = 0;
+    timespec time{};
+    clock_getcpuclockid(id_, &clock);
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double Process::peak_megabytes() const {
+    const std::string status = read_file(fmt::format("/proc/{}/status", id_));
+    return std::stod(status.substr(status.find("VmHWM:") + 6)) * 1024 / 1e6;
+}
+
+Process& Program::start(const Words& settings, const Words& options) {
+    process.reset();
+    const Words usual{"XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=dummy",
+                      "SDL_VIDEO_DUMMY_SAVE_FRAMES=1", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=audio.raw"};
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().extension() == ".bmp" || entry.path().extension() == ".raw")
+            std::filesystem::remove(entry);
+    }
+    return process.emplace(folder.path(), joined({executable}, options), joined(usual, settings));
+}
+
+bool Program::drew_a_frame() const {
+    return eventually([this] { return std::filesystem::exists(folder / "SDL_window1-00000001.bmp"); });
+}
+
+std::vector<float> Program::captured_audio() const {
+    const std::string bytes = read_file(folder / "audio.raw");
+    std::vector<float> audio(bytes.size() / sizeof(float));
+    std::copy_n(bytes.data(), audio.size() * sizeof(float), reinterpret_cast<char*>(audio.data()));
+    return audio;
+}
+
+VirtualDisplay::VirtualDisplay()
+    : server_(folder_.path(), {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1366x768x24 2>log"}) {
+    if (!eventually([this] { return server_.output().ends_with('\n'); }))
+        throw std::runtime_error("Xvfb did not start");
+    setting_ = fmt::format("DISPLAY=:{}", std::stoi(server_.output()));
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    server_.stop(SIGTERM);  // lets it clear its socket away
+}
+
+Process& VirtualDisplay::show(Program& program, const Words& settings) const {
+    Process& process = program.start(joined({setting_, "SDL_VIDEODRIVER=x11"}, settings));
+    // The sound device is the last thing that the program opens.
+    if (!eventually([&] { return !program.captured_audio().empty(); }))
+        throw std::runtime_error(process.output());
+    return process;
+}
+
+void VirtualDisplay::click(const std::vector<rt::Point>& places) const {
+    Words command{"xdotool"};
+    for (const rt::Point place : places) {
+        const auto pixel = [](double units) { return std::to_string(static_cast<int>(units / 2)); };
+        command =
+            joined(command, {"mousemove", pixel(place.x), pixel(place.y), "click", "--delay", "0", "1"});
+    }
+    Process xdotool(folder_.path(), command, {setting_});
+    if (xdotool.wait() != 0) throw std::runtime_error(xdotool.output());
+}
+
+}  // namespace zemblo

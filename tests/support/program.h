@@ -1,0 +1,76 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "support/temp_folder.h"
+
+namespace zemblo {
+
+using Words = std::vector<std::string>;
+
+/// Polls until something holds. False if it has not come about in half a minute.
+bool eventually(const std::function<bool()>& holds);
+
+/// A child process, killed with its scope. It runs in `folder`, and its output goes to a file there.
+class Process {
+public:
+    /// `settings` are "NAME=value". The child's environment is these and PATH.
+    Process(const std::filesystem::path& folder, const Words& command, const Words& settings = {});
+    Process(const Process&) = delete;
+    ~Process();
+
+    /// The exit status, or minus the signal that ended it.
+    int wait();
+    int stop(int signal);
+    bool running();
+
+    std::string output() const { return read_file(output_file_); }
+    double cpu_seconds() const;
+    double peak_megabytes() const;
+
+private:
+    std::filesystem::path output_file_;
+    pid_t id_ = 0;
+    std::optional<int> status_;
+};
+
+/// The real program with a data folder of its own, and its sound captured.
+class Program {
+public:
+    /// Starts it on SDL's invisible video driver, unless the settings say otherwise.
+    Process& start(const Words& settings = {}, const Words& options = {});
+    /// Waits until the invisible driver has been given a frame.
+    bool drew_a_frame() const;
+
+    std::filesystem::path song_file() const { return folder / "zemblo/song_db.ini"; }
+    std::vector<float> captured_audio() const;
+
+    TempFolder folder;
+    std::filesystem::path executable = ZEMBLO_PROGRAM;
+    std::optional<Process> process;
+};
+
+/// An X server with no screen, that a Program's window fills.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// Starts the program here, and waits for its window.
+    Process& show(Program& program, const Words& settings = {}) const;
+    /// Real pointer events, at places on the canvas.
+    void click(const std::vector<rt::Point>& places) const;
+
+private:
+    TempFolder folder_;
+    Process server_;
+    std::string setting_;
+};
+
+}  // namespace zemblo

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "headless/memory_file.h"
+#include "support/onsets.h"
+
+namespace zemblo {
+namespace {
+
+/// The app playing a click at every step, through the real mixer.
+struct Metronome {
+    explicit Metronome(Tempo tempo) : file(metronome_song(tempo)) {}
+
+    /// Returns when the first click is due.
+    rt::SampleTime start(std::string_view button) {
+        const rt::SampleTime first = app.now() + rt::Mixer::lead;
+        app.press(button);
+        return first;
+    }
+
+    std::vector<std::ptrdiff_t> clicks() { return onsets(render_up_to(app, mixer)); }
+
+    MemoryFile file;
+    rt::Mixer mixer;
+    RecordingClients clients;
+    HeadlessApp app{file, mixer, clients, {}};
+};
+
+TEST(Timing, EveryStepStartsWithinASampleAtEveryTempo) {
+    for (int twentieths = 1; twentieths <= 20; ++twentieths) {
+        const Tempo tempo{twentieths / 20.0};
+        const double step = samples_per_step(tempo);
+        for (const bool looping : {false, true}) {
+            Metronome metronome(tempo);
+            metronome.app.tap("btn_bar_prev");
+            const auto first =
+                static_cast<double>(metronome.start(looping ? "btn_play_inst_bar" : "btn_play_all"));
+            metronome.app.tap("btn_mastergrid");
+            metronome.app.run(static_cast<int>(step / rt::samples_per_frame) * 2);
+            metronome.app.tap("btn_inst");
+            metronome.app.run(static_cast<int>(20 * step / rt::samples_per_frame));
+
+            const auto clicks = metronome.clicks();
+            ASSERT_GE(clicks.size(), 20);
+            for (int i = 0; i < std::ssize(clicks); ++i) {
+                const int beat = !looping && i >= 16 ? i + 1 : i;  // the end step is silent
+                ASSERT_NEAR(static_cast<double>(clicks[i]), first + beat * step, 1)
+                    << "tempo " << tempo.percent() << ", click " << i;
+            }
+        }
+    }
+}
+
+TEST(Timing, DoesNotDriftInFiveMinutes) {
+    const Tempo tempo{0.85};
+    Metronome metronome(tempo);
+    metronome.start("btn_play_all_bar");
+    metronome.app.run(5 * 60 * rt::frame_rate);
+
+    const auto clicks = metronome.clicks();
+    EXPECT_EQ(clicks.size(), 3061);
+    EXPECT_LE(worst_onset_error(clicks, samples_per_step(tempo)), 1);
+}
+
+TEST(Timing, ATempoChangeTakesEffectFromTheNextStep) {
+    Metronome metronome(Tempo{0.5});
+    metronome.app.tap("btn_inst");
+    const rt::SampleTime first = metronome.start("btn_play_all");
+    metronome.app.tap("btn_tempo_down");
+    metronome.app.run(20);
+    EXPECT_THAT(metronome.clicks(), testing::ElementsAre(first, first + 8000, first + 8000 + 8889));
+}
+
+TEST(Timing, AStepThatFallsInALabelsPauseKeepsThePace) {
+    Metronome metronome(Tempo{0.5});
+    const rt::SampleTime first = metronome.start("btn_play_all");
+    metronome.app.run(6);
+    metronome.app.press("btn_mastergrid");  // the view changes as the step falls due
+    metronome.app.run();
+    metronome.app.press("note_ind_1");
+    metronome.app.run(15);
+    EXPECT_EQ(metronome.clicks().back(), first + 16'000);
+}
+
+}  // namespace
+}  // namespace zemblo
