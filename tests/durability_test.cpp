@@ -90,6 +90,14 @@ void change(OpenedSong& opened, int n) {
     opened.song.screen_scroll();
 }
 
+[[noreturn]] void save_until_killed(OpenedSong& opened, std::atomic<int>& saves_returned) {
+    for (int n = 0; n < 1000; saves_returned = ++n) {
+        change(opened, n);
+        opened.store.save_new();
+    }
+    _exit(EXIT_FAILURE);  // the test has died, and left us behind
+}
+
 TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
     void* shared =
         mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -102,10 +110,8 @@ TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
         OpenedSong after(file);
 
         const pid_t writer = fork();
-        for (int n = 0; writer == 0; saves_returned = ++n) {
-            change(before, n);
-            before.store.save_new();
-        }
+        ASSERT_GE(writer, 0);
+        if (writer == 0) save_until_killed(before, saves_returned);
         for (const int saves = random.below(10); saves_returned < saves;) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(3000)));
         kill(writer, SIGKILL);

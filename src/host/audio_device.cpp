@@ -28,11 +28,11 @@ AudioDevice::AudioDevice(rt::Mixer& mixer, std::function<void()> on_silence)
     wanted.userdata = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    SDL_PauseAudioDevice(device_, 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioDevice::~AudioDevice() {
-    SDL_CloseAudioDevice(device_);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
 void AudioDevice::fill(void* self, Uint8* buffer, int bytes) {
@@ -61,12 +61,12 @@ void AudioDevice::render_unheard(Seconds length) {
     std::array<float, block> nowhere{};
     samples_owed_ += length.count() * rt::sample_rate;
 
-    SDL_LockAudioDevice(device_);  // a stalled device may come back to life
+    if (device_ != 0) SDL_LockAudioDevice(device_);  // a stalled device may come back to life
     while (samples_owed_ >= block) {
         mixer_.render(nowhere);
         samples_owed_ -= block;
     }
-    SDL_UnlockAudioDevice(device_);
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace zemblo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace zemblo {
 
@@ -10,8 +11,8 @@ class Level {
 public:
     constexpr Level() = default;
     /// The level nearest to any finite value.
-    constexpr explicit Level(double value)
-        : twentieths_(static_cast<int>(std::clamp(value * 20, double{LowestTwentieth}, 20.0) + 0.5)) {}
+    explicit Level(double value)
+        : twentieths_(static_cast<int>(std::lround(std::clamp(value * 20, double{LowestTwentieth}, 20.0)))) {}
 
     constexpr double value() const { return twentieths_ / 20.0; }
     constexpr int percent() const { return 5 * twentieths_; }

@@ -97,8 +97,12 @@ double Process::peak_megabytes() const {
 
 Process& Program::start(const Words& settings, const Words& options) {
     process.reset();
-    const Words usual{"XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=dummy",
-                      "SDL_VIDEO_DUMMY_SAVE_FRAMES=1", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=audio.raw"};
+    const Words usual{"XDG_DATA_HOME=" + folder.path().string(),
+                      "SDL_VIDEODRIVER=dummy",
+                      "SDL_VIDEO_DUMMY_SAVE_FRAMES=1",
+                      "SDL_AUDIODRIVER=disk",
+                      "SDL_DISKAUDIOFILE=audio.raw",
+                      "LSAN_OPTIONS=suppressions=" ZEMBLO_KNOWN_LEAKS};
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         if (entry.path().extension() == ".bmp" || entry.path().extension() == ".raw")
             std::filesystem::remove(entry);

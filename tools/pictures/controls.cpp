@@ -16,7 +16,7 @@ using namespace pictures;
 /// For art that takes an instrument's colour. A little under white, so that the golds still read on paper.
 constexpr rt::Colour tintable{0xdd, 0xdd, 0xdd};
 
-Oven::Recipe line_of(std::string text, double size, rt::Colour colour) {
+Oven::Recipe line_of(const char* text, double size, rt::Colour colour) {
     return [=](Drawing& d, int) { d.label(text, d.centre(), size, colour); };
 }
 

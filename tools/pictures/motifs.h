@@ -26,12 +26,12 @@ inline void write_note(Drawing& drawing, PitchClass note, rt::Point centre, doub
 }
 
 /// A key with one line of text.
-inline Oven::Recipe text_key(std::string text, rt::Colour fill) {
+inline Oven::Recipe text_key(const char* text, rt::Colour fill) {
     return [=](Drawing& d, int) { d.key(fill).label(text, d.centre(), 48, ink_on(fill)); };
 }
 
 /// A key with a line of text and a smaller one that explains it.
-inline Oven::Recipe explained_key(std::string text, std::string explanation, rt::Colour fill) {
+inline Oven::Recipe explained_key(const char* text, const char* explanation, rt::Colour fill) {
     return [=](Drawing& d, int) {
         const rt::Colour faint = fill == look::paper ? rt::Colour{0x57, 0x60, 0x7a} : look::muted;
         d.key(fill).label(text, d.centre() - rt::Point{0, 24}, 47, ink_on(fill));
@@ -40,7 +40,7 @@ inline Oven::Recipe explained_key(std::string text, std::string explanation, rt:
 }
 
 /// A dark key with a symbol above its name, in proportion to its height.
-inline Oven::Recipe symbol_key(std::string symbol_name, std::string text, double text_size) {
+inline Oven::Recipe symbol_key(const char* symbol_name, const char* text, double text_size) {
     return [=](Drawing& d, int) {
         const double height = d.area().height;
         d.key(look::dark_key, height > 200 ? 36 : 28)

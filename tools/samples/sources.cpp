@@ -46,9 +46,9 @@ Source pitched_source(Instrument instrument) {
     const auto family = std::ranges::find(families, name, &Family::name);
     if (family == families.end()) throw std::runtime_error(fmt::format("no program for {}", name));
 
-    std::vector<int> keys;
-    for (int octave = 0; octave < sample_count(instrument); ++octave) {
-        keys.push_back(family->lowest_key + octave * PitchClass::count);
+    std::vector<int> keys(sample_count(instrument));
+    for (int octave = 0; octave < std::ssize(keys); ++octave) {
+        keys[octave] = family->lowest_key + octave * PitchClass::count;
     }
     return {.preset = {.program = family->program}, .render_rate = rt::sample_rate, .keys = keys};
 }

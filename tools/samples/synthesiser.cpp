@@ -51,7 +51,7 @@ Audio Synthesiser::render(int key, std::size_t length) {
 
     // The synthesiser works a block ahead. Drain it, or this note would open the next one.
     fluid_synth_all_sounds_off(synth_.get(), channel);
-    run(2 * fluid_synth_get_internal_bufsize(synth_.get()));
+    run(std::size_t{2} * fluid_synth_get_internal_bufsize(synth_.get()));
     return note;
 }
 
