@@ -186,8 +186,11 @@ TEST_F(Durability, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(opened.failures[0].kind, Failure::Kind::read);
 }
 
-TEST_F(Durability, AFolderInTheFilesPlaceCountsAsUnreadable) {
+TEST_F(Durability, AFolderOrABrokenLinkInTheFilesPlaceCountsAsUnreadable) {
     fs::create_directory(path);
+    EXPECT_THAT(OpenedSong(file).failures, SizeIs(1));
+    fs::remove(path);
+    fs::create_symlink(folder / "unmounted/songs.ini", path);
     EXPECT_THAT(OpenedSong(file).failures, SizeIs(1));
 }
 

@@ -78,6 +78,7 @@ TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
              {"between the steps", "[settings1]\ntempo=0.333\n[grid11]\ncell_0_24=1.5\n", 35, Cell::empty},
              {"not finite", "[settings1]\ntempo=nan\n[grid11]\ncell_0_24=inf\n", 50, Cell::empty},
              {"not numbers", "[settings1]\ntempo=0.7x\n[grid11]\ncell_0_24=\r\n", 50, Cell::empty},
+             {"a broken header", "[grid11]\ncell_0_24=1\n[grid12\ncell_0_24=2\n", 50, Cell::start},
              {"cut short", "[settings1]\ntempo=0.8\n[grid11]\ncell_0_24=1\ncell_0_2", 80, Cell::start},
              {"rubbish", "\0\xFF[[\n=\n]=[\n\"\n[settings1\ntempo=0.1"s, 50, Cell::empty},
          }) {
@@ -107,9 +108,11 @@ TEST(SongFile, KeepsWhatItDoesNotKnow) {
     MemoryFile file(
         "; my songs\nloose=1\n[master]\ntheme = dark\nmastervolume = 0.500000 ; "
         "half\n[notes]\ntitle=\"Mine\"");
-    OpenedSong(file).edit(0, 0);
+    OpenedSong opened(file);
+    opened.state.mastervolume.step(1);
+    opened.edit(0, 0);
     EXPECT_THAT(file.bytes,
-                StartsWith("; my songs\nloose=1\n[master]\ntheme = dark\nmastervolume = 0.50 ; half\n"));
+                StartsWith("; my songs\nloose=1\n[master]\ntheme = dark\nmastervolume = 0.55 ; half\n"));
     EXPECT_THAT(file.bytes, HasSubstr("\n[notes]\ntitle=\"Mine\"\n[grid11]\n"));
 }
 

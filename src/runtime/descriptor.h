@@ -20,7 +20,9 @@ Result checked(Result result) {
 class Descriptor {
 public:
     Descriptor(const std::filesystem::path& path, int flags)
-        : number_(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (number_ < 0) throw std::system_error(errno, std::generic_category(), path.c_str());
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(number_); }

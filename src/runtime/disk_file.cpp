@@ -23,11 +23,18 @@ void write_at(const Descriptor& file, std::size_t offset, std::string_view bytes
     }
 }
 
+/// Makes a rename last, on the file systems that can.
+void sync_folder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    const int result = ::fsync(folder.get());
+    if (errno != EINVAL) checked(result);
+}
+
 }  // namespace
 
 std::string DiskFile::read() {
-    if (!fs::exists(path_)) return {};
-    const std::uintmax_t size = fs::file_size(path_);  // throws for a folder, a pipe or a device
+    if (!fs::exists(fs::symlink_status(path_))) return {};
+    const std::uintmax_t size = fs::file_size(path_);  // throws for a folder, a device or a broken link
     if (size > largest_file) throw std::system_error(std::make_error_code(std::errc::file_too_large));
 
     const Descriptor file(path_, O_RDONLY);
@@ -50,14 +57,15 @@ bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) {
 
 void DiskFile::replace(std::span<const std::string_view> pieces) {
     // A rename would swap a link for a file, and would get round a file that its owner has made read-only.
-    const fs::path target = fs::weakly_canonical(path_);
+    const fs::path target = fs::is_symlink(path_) ? fs::canonical(path_) : fs::absolute(path_);
     const fs::file_status old = fs::status(target);
     if (fs::exists(old)) checked(::access(target.c_str(), W_OK));
 
     const fs::path temporary = target.string() + ".tmp";
     try {
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        if (fs::exists(old)) checked(::fchmod(file.get(), static_cast<mode_t>(old.permissions())));
+        // Unchecked: a file system that has no permissions refuses this.
+        if (fs::exists(old)) ::fchmod(file.get(), static_cast<mode_t>(old.permissions()));
         std::size_t offset = 0;
         for (const std::string_view piece : pieces) {
             write_at(file, offset, piece);
@@ -69,7 +77,7 @@ void DiskFile::replace(std::span<const std::string_view> pieces) {
         ::unlink(temporary.c_str());
         throw;
     }
-    checked(::fsync(Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).get()));
+    sync_folder(target.parent_path());
 }
 
 }  // namespace rt

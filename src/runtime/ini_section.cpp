@@ -1,28 +1,23 @@
 #include "runtime/ini_section.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "runtime/ini_syntax.h"
 
 namespace rt {
+namespace {
 
-std::optional<std::string_view> IniSection::find(std::string_view key) {
-    const Entry* entry = entry_of(key);
-    if (!entry) return std::nullopt;
-    return text_at(entry->value);
+bool same_value(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    const auto number = ini::parse_number(a);
+    return number && number == ini::parse_number(b);
 }
 
-std::optional<double> IniSection::number(std::string_view key) {
-    std::string_view text = find(key).value_or("");
-    if (text.starts_with('+')) text.remove_prefix(1);
+}  // namespace
 
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+std::optional<double> IniSection::number(std::string_view key) {
+    const Entry* entry = entry_of(key);
+    return entry ? ini::parse_number(text_at(entry->value)) : std::nullopt;
 }
 
 void IniSection::write(std::string_view key, std::string_view value) {
@@ -37,7 +32,7 @@ void IniSection::write(std::string_view key, std::string_view value) {
     }
 
     const Span old = entry->value;
-    if (text_at(old) == value) return;
+    if (same_value(text_at(old), value)) return;
     text_.replace(old.start, old.size, value);
     entry->value.size = static_cast<std::uint32_t>(value.size());
     if (entry->value.size == old.size) {

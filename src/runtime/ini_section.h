@@ -25,9 +25,9 @@ public:
         bool resized = false;
     };
 
-    std::optional<std::string_view> find(std::string_view key);
     /// The value of a key, if all of it reads as a finite number.
     std::optional<double> number(std::string_view key);
+    /// A number that is there already keeps its spelling.
     void write(std::string_view key, std::string_view value);
 
     /// Adds lines as they stand in a file. Only before the first use of a key.

@@ -1,5 +1,8 @@
 #include "runtime/ini_syntax.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace rt::ini {
 namespace {
 
@@ -44,8 +47,16 @@ std::optional<std::string_view> parse_header(std::string_view line) {
     line = trimmed(line);
     if (!line.starts_with('[')) return std::nullopt;
     const auto close = line.find(']');
-    if (close == npos) return std::nullopt;
-    return trimmed(line.substr(1, close - 1));
+    return close == npos ? line : trimmed(line.substr(1, close - 1));
+}
+
+std::optional<double> parse_number(std::string_view value) {
+    if (value.starts_with('+')) value.remove_prefix(1);
+    double number = 0;
+    const char* const end = value.data() + value.size();
+    const auto result = std::from_chars(value.data(), end, number);
+    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 std::optional<Assignment> parse_assignment(std::string_view line) {
