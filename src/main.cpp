@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <regex>
@@ -24,8 +26,9 @@
 namespace zemblo {
 namespace {
 
+// Not fmt::print, which throws if the standard error cannot be written.
 void log_line(std::string_view line) {
-    fmt::print(stderr, "zemblo: {}\n", line);
+    std::fputs(fmt::format("zemblo: {}\n", line).c_str(), stderr);
 }
 
 void parse_size(const std::string& text, WindowOptions& options) {
@@ -45,6 +48,7 @@ void parse_size(const std::string& text, WindowOptions& options) {
 }
 
 void run(const WindowOptions& options) {
+    std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
     const SdlLibrary sdl;
     const std::filesystem::path folder = data_folder("zemblo");
     const rt::FolderLock lock(folder);
@@ -80,6 +84,7 @@ void run(const WindowOptions& options) {
             {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
     });
     window.run(app.frames(), audio, painter);
+    app.finish();
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ int main(int argc, char** argv) try {
     command_line
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { zemblo::parse_size(text, options); },
-            "The window's size (default 1366x768)")
+            fmt::format("The window's size (default {}x{})", options.width, options.height))
         ->type_name("WxH");
     command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command_line.failure_message(CLI::FailureMessage::help);

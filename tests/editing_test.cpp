@@ -134,21 +134,16 @@ TEST_F(Composer, ASlotSwitchLoadsEveryInstrumentBehindTheOverlay) {
     EXPECT_THAT(notes_in(app->song().grid), ElementsAre(Note{1, 1}));
 }
 
-TEST_F(Composer, AFailedSaveIsToldOnACardWithTheFileAndTheReason) {
-    struct FullDisk final : rt::Storage {
-        std::string name() const override { return "/songs.ini"; }
-        std::string read() override { return past_the_tutorial; }
-        bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
-        void replace(std::span<const std::string_view> /*pieces*/) override {
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-        }
-    } full_disk;
-    app.emplace(full_disk, sound, clients, options);
-
+TEST_F(Composer, AFailedSaveIsToldOnACardAndTriedAgainAtTheEnd) {
+    file.full = true;
     tap_cell(0, 0);
-    EXPECT_THAT(dismiss_card(), HasSubstr("could not be saved: /songs.ini#No space left on device"));
+    EXPECT_THAT(dismiss_card(), HasSubstr("could not be saved: memory#No space left on device"));
     tap("btn_inst_next");
     tap("btn_inst_prev");
+
+    file.full = false;
+    app->finish();
+    restart();
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
 }
 

@@ -1,9 +1,13 @@
+#include <SDL_hints.h>
+
 #include "host/asset_folder.h"
+#include "host/audio_device.h"
 #include "host/local_admob.h"
 #include "host/local_chartboost.h"
 #include "host/local_facebook.h"
 #include "host/painter.h"
 #include "host/pointer.h"
+#include "host/sdl_library.h"
 #include "support/composer_fixture.h"
 #include "support/temp_folder.h"
 
@@ -39,6 +43,17 @@ TEST(Pointer, GivesTheOneTouchToWhateverCameFirst) {
     EXPECT_EQ(touches,
               (std::vector<rt::TouchEvent>{
                   {Kind::down, {400, 100}}, {Kind::up, {400, 100}}, {Kind::down, {20, 40}}, {Kind::cancel}}));
+}
+
+TEST(AudioDevice, KeepsTimeByTheWallClockWhenThereIsNoneAndSaysSoOnce) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
+    const SdlLibrary sdl;
+    rt::Mixer mixer;
+    int told = 0;
+    AudioDevice device(mixer, [&] { ++told; });
+    for (int look = 0; look < 100; ++look) device.sample_count(AudioDevice::Seconds{0.01});
+    EXPECT_NEAR(static_cast<double>(mixer.rendered()), rt::sample_rate, 256);
+    EXPECT_EQ(told, 1);
 }
 
 class Painting : public Composer {

@@ -1,13 +1,16 @@
 #include "support/program.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <complex>
 #include <csignal>
 #include <numbers>
 
+#include "composer/tutorial_screen.h"
 #include "headless/memory_file.h"
+#include "runtime/descriptor.h"
 #include "runtime/disk_file.h"
 #include "support/notes.h"
 #include "support/onsets.h"
@@ -71,8 +74,11 @@ TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
 }
 
 TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
-    // With the disk driver, a full disk is a device that has been unplugged.
-    for (const char* setting : {"SDL_AUDIODRIVER=none", "SDL_DISKAUDIOFILE=/dev/full"}) {
+    // With the disk driver, a full disk is a device that has been unplugged, and an unread pipe a wedged one.
+    mkfifo((folder / "pipe").c_str(), 0600);
+    const rt::Descriptor unread(folder / "pipe", O_RDWR);
+    for (const char* setting :
+         {"SDL_AUDIODRIVER=none", "SDL_DISKAUDIOFILE=/dev/full", "SDL_DISKAUDIOFILE=pipe"}) {
         write_file(song_file(), past_the_tutorial);
         start({setting});
         EXPECT_TRUE(eventually([&] { return process->output().find("in silence") != std::string::npos; }))
@@ -121,7 +127,7 @@ protected:
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
     display.show(*this);
-    display.click(std::vector<rt::Point>(24, {1366, 700}));
+    display.click(std::vector<rt::Point>(TutorialScreen::course_pages, {1366, 700}));
     display.click({HeadlessApp::cell_centre(0, 11), HeadlessApp::cell_centre(2, 7),
                    HeadlessApp::cell_centre(4, 4), HeadlessApp::cell_centre(6, 0)});
     EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));

@@ -35,6 +35,11 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
     navigator()(ScreenId::composer);
 }
 
+void App::finish() {
+    composer_->finish_timers();
+    ini_.save();
+}
+
 GoTo App::navigator() {
     return [this](ScreenId id) { frames_.go_to([this, id] { return make_screen(id); }); };
 }

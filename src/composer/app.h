@@ -15,6 +15,9 @@ public:
 
     rt::FrameLoop& frames() { return frames_; }
 
+    /// For an orderly end: runs what a button has still deferred, and gives a failed save one last try.
+    void finish();
+
     // For looking only.
     const Model& model() const { return model_; }
     const ComposerScreen& composer() const { return *composer_; }

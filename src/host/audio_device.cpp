@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <exception>
+#include <future>
 #include <utility>
 
 namespace zemblo {
@@ -32,7 +35,12 @@ AudioDevice::AudioDevice(rt::Mixer& mixer, std::function<void()> on_silence)
 }
 
 AudioDevice::~AudioDevice() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ == 0) return;
+    // SDL would wait for a wedged device for ever. The songs are saved by now, so it is safe not to.
+    const auto closing = std::async(std::launch::async, SDL_CloseAudioDevice, device_);
+    if (closing.wait_for(2 * patience) == std::future_status::timeout) {
+        std::_Exit(std::uncaught_exceptions() > 0 ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
 }
 
 void AudioDevice::fill(void* self, Uint8* buffer, int bytes) {

@@ -44,7 +44,7 @@ void FrameThread::run(const std::stop_token& stop) {
         const auto elapsed = now - std::exchange(last_look, now);
         pacer.observe(elapsed, audio_.sample_count(elapsed));
 
-        // A tap that was made just before the end is still played out, and so saved.
+        // A tap that was made just before the end still gets its frame.
         const bool stopping = stop.stop_requested();
         pass_on_input();
         if (stopping && loop_.touches().empty()) return;

@@ -14,7 +14,7 @@ namespace zemblo {
 ///     [grid<slot><instrument>]  cell_<column>_<row>, for all 4,800 cells
 ///     [settings<slot>]          tempo, instrumentvol<instrument>
 ///
-/// A save is on disk when it returns, so there is nothing to do at exit. Whatever is missing from the file,
+/// A save is on disk when it returns, so the app may end at any moment. Whatever is missing from the file,
 /// or makes no sense, loads as its start value.
 class SongStore {
 public:

@@ -34,6 +34,7 @@ public:
                 const Options& options);
 
     void run(int frames = 1);
+    void finish() { app_->finish(); }
     /// The start of the next frame.
     rt::SampleTime now() const { return now_; }
 

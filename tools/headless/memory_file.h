@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+
 #include "runtime/storage.h"
 
 namespace zemblo {
@@ -11,19 +13,21 @@ struct MemoryFile final : rt::Storage {
     std::string read() override { return bytes; }
 
     bool patch(std::span<const Patch> patches, std::size_t size) override {
-        if (size != bytes.size()) return false;
+        if (full || size != bytes.size()) return false;
         for (const Patch& patch : patches) bytes.replace(patch.offset, patch.bytes.size(), patch.bytes);
         ++patched;
         return true;
     }
 
     void replace(std::span<const std::string_view> pieces) override {
+        if (full) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
         bytes.clear();
         for (const std::string_view piece : pieces) bytes += piece;
         ++replaced;
     }
 
     std::string bytes;
+    bool full = false;
     int patched = 0;
     int replaced = 0;
 };
