@@ -137,6 +137,13 @@ TEST_F(Ads, WaitForAClearToBeSettled) {
 }
 
 TEST_F(Ads, NeverBreakIntoTheTutorial) {
+    tap("btn_inst");
+    run(96);
+    press("btn_tut_help");  // a show falls due during its delay
+    EXPECT_EQ(frames_to_ad(), std::nullopt);
+    press("btn_tut_skip");
+    EXPECT_EQ(frames_to_ad(), 4);
+
     file.bytes.clear();
     restart();
     EXPECT_EQ(frames_to_ad(), std::nullopt);

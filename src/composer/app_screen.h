@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "runtime/screen.h"
 
@@ -19,6 +20,8 @@ struct DisplaySetup {
           canvas{2732, tall ? 1696.0 : 1536.0},
           dpxm(pixels.width > 1366 ? 2 : 1),
           dpym(dpxm) {}
+
+    std::optional<rt::Size> banner_room() const { return tall ? std::optional{display} : std::nullopt; }
 
     rt::Size display;
     bool tall;  ///< The canvas has a strip at its foot, for the link buttons and a banner.

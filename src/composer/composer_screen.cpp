@@ -17,7 +17,10 @@ ComposerScreen::ComposerScreen(Model& model, Services& services, Hints& hints, r
     : state_(model.state),
       store_(model.store),
       services_(services),
-      go_to_(std::move(go_to)),
+      go_to_([this, go_to = std::move(go_to)](ScreenId id) {
+          leaving_ = true;
+          go_to(id);
+      }),
       stage_(*this, [this] { playback_.clock.stop(); }),
       highlights_(stage_, state_),
       icon_tints_(stage_),
@@ -47,12 +50,6 @@ ComposerScreen::ComposerScreen(Model& model, Services& services, Hints& hints, r
              stage_.draw(list);
          }});
     stage_.arrange();
-}
-
-rt::Size ComposerScreen::set_up(rt::Size display) {
-    const rt::Size canvas = AppScreen::set_up(display);
-    services_.banners.set_display(display, setup().tall);
-    return canvas;
 }
 
 void ComposerScreen::step(const rt::Touch& touch) {
@@ -97,14 +94,16 @@ void ComposerScreen::build_view() {
 }
 
 void ComposerScreen::leave() {
+    leaving_ = false;
     playback_.clock.stop();
     timeline_stop();
     cell_editor_.drop_touch();
 }
 
-// The rewind could move `bar` from under a clear that the user is about to confirm.
+// The rewind could move `bar` from under a clear that the user is about to confirm, and a button
+// that is half way through its press could be leading to another screen.
 bool ComposerScreen::can_break_for_ad() const {
-    return !(clear_views | View::working).contains(state_.viewgrid);
+    return !(clear_views | View::working).contains(state_.viewgrid) && !timers_running() && !leaving_;
 }
 
 void ComposerScreen::break_for_ad() {

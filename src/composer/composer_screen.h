@@ -19,7 +19,6 @@ public:
     ComposerScreen(Model& model, Services& services, Hints& hints, rt::Audio& audio, const SampleSet& samples,
                    rt::Random& random, GoTo go_to);
 
-    rt::Size set_up(rt::Size display) override;
     void step(const rt::Touch& touch) override;
     void advance_clocks() override { playback_.advance_clocks(); }
     void arrange() override;
@@ -36,11 +35,13 @@ private:
     void whiten_icon(Instrument instrument) override { icon_tints_.whiten(instrument); }
     bool can_break_for_ad() const override;
     void break_for_ad() override;
+    BannerRoom banner_room() const override { return setup().banner_room(); }
 
     AppState& state_;
     SongStore& store_;
     Services& services_;
     GoTo go_to_;
+    bool leaving_ = false;
 
     Stage stage_;
     Highlights highlights_;

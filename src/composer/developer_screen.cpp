@@ -39,18 +39,12 @@ DeveloperScreen::DeveloperScreen(AppState& state, SongStore& store, Social& soci
 
 // It stays pressed, which shows that the test has been run.
 void DeveloperScreen::add_banner_test(const rt::Picture& picture, rt::Point position,
-                                      void (Banners::*test)()) {
+                                      void (Banners::*test)(BannerRoom)) {
     rt::Object& button = add({.picture = &picture, .position = position, .depth = layout::control_depth});
     button.on_press = [this, &button, test](rt::Point) {
         button.pressed_scale = shrinks.scale;
-        (banners_.*test)();
+        (banners_.*test)(setup().banner_room());
     };
-}
-
-rt::Size DeveloperScreen::set_up(rt::Size display) {
-    const rt::Size canvas = AppScreen::set_up(display);
-    banners_.set_display(display, setup().tall);
-    return canvas;
 }
 
 // The login's timers are its own, and not its button's: they end with the screen instead of being settled.

@@ -11,11 +11,10 @@ class DeveloperScreen final : public SideScreen {
 public:
     DeveloperScreen(AppState& state, SongStore& store, Social& social, Banners& banners, const GoTo& go_to);
 
-    rt::Size set_up(rt::Size display) override;
     void run_timers() override;
 
 private:
-    void add_banner_test(const rt::Picture& picture, rt::Point position, void (Banners::*test)());
+    void add_banner_test(const rt::Picture& picture, rt::Point position, void (Banners::*test)(BannerRoom));
 
     Banners& banners_;
     Social::Login login_;

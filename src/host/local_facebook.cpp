@@ -19,7 +19,11 @@ void LocalFacebook::log_in(const Permissions& permissions, int /*login_type*/) {
 }
 
 void LocalFacebook::request_publish_permissions(const Permissions& permissions) {
-    ask("Allow posting?", permissions, status_);
+    if (logged_in()) {
+        ask("Allow posting?", permissions, status_);
+    } else {
+        cards_.show({"Log in first", std::string(disclaimer)});
+    }
 }
 
 void LocalFacebook::ask(std::string title, const Permissions& permissions, const std::string& denied_status) {

@@ -10,6 +10,10 @@ Object& Screen::add(Object object) {
     return objects_.emplace_back(std::move(object));
 }
 
+bool Screen::timers_running() const {
+    return std::ranges::any_of(objects_, [](const Object& object) { return object.timers.running(); });
+}
+
 void Screen::finish_timers() {
     for (Object& object : objects_) object.timers.finish();
 }

@@ -22,6 +22,7 @@ public:
     Object& add(Object object);
     const std::deque<Object>& objects() const { return objects_; }
 
+    bool timers_running() const;
     /// Fires every pending timer now, for when what they would act on is about to change.
     void finish_timers();
 

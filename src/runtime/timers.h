@@ -14,6 +14,8 @@ public:
     /// Starts a timer, or starts it again if it is running.
     void set(int number, double frames, Action action);
 
+    bool running() const { return !running_.empty(); }
+
     // A frame is two passes, so that a timer which an action sets does not lose that same frame.
     void count_down();
     void fire_due();

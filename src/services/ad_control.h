@@ -18,6 +18,7 @@ public:
         virtual bool can_break_for_ad() const = 0;
         /// Stops playback, saves and rewinds.
         virtual void break_for_ad() = 0;
+        virtual BannerRoom banner_room() const = 0;
     };
 
     /// Starts the client.

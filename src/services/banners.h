@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "services/clients.h"
@@ -8,37 +9,39 @@
 
 namespace zemblo {
 
-/// Puts ad banners in the strip at the foot of a tall canvas. Other canvases have no room for one.
+/// The display's size if the canvas is tall, and so has a strip at its foot for a banner. Otherwise nothing.
+using BannerRoom = std::optional<rt::Size>;
+
+/// Puts ad banners in the bottom corners of the display, where there is room.
 class Banners {
 public:
     Banners(const ServiceSettings& settings, AdMobClient& admob, Notices& notices)
         : settings_(settings), admob_(admob), notices_(notices) {}
 
-    void set_display(rt::Size display, bool tall);
-    bool have_room() const { return tall_; }
-
     /// The banner that follows an interstitial.
-    void place_right();
+    void place_right(BannerRoom room);
     /// Its twin for the other corner, which nothing asks for and which has no unit id.
-    void place_left();
+    void place_left(BannerRoom room);
 
     // The developer screen's two test buttons.
-    void test_right();
-    void test_left();
+    void test_right(BannerRoom room);
+    void test_left(BannerRoom room);
 
 private:
-    enum class Side { left, right };
+    struct Place {
+        int size_code;
+        bool right;
+        double drop;  ///< How far the banner's foot lies below the display's.
+    };
 
-    bool set_up();
-    /// `drop` is how far the banner's foot lies below the display's.
-    void add(const std::string& unit_id, int size_code, Side side, double drop, std::string diagnostic);
+    static constexpr Place bottom_right{.size_code = 3, .right = true, .drop = -20};
+
+    void add(const std::string& unit_id, Place place, BannerRoom room, std::string diagnostic);
 
     const ServiceSettings& settings_;
     AdMobClient& admob_;
     Notices& notices_;
     const std::string& bannerId2_ = settings_.admob_banner_id;
-    rt::Size display_;
-    bool tall_ = false;
 };
 
 }  // namespace zemblo

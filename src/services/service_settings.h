@@ -6,6 +6,8 @@ namespace zemblo {
 
 /// The ids and addresses that a build is given. A service whose id is empty is off.
 struct ServiceSettings {
+    bool ads_on() const { return !admob_publisher_id.empty(); }
+
     std::string analytics_tracking_id;
     std::string analytics_collector;
 
