@@ -180,7 +180,8 @@ TEST_F(Composer, FollowsTheShapeOfTheDisplay) {
                           {{1920, 1080}, 1536, 2},
                           {{1280, 800}, 1696, 1},
                           {{1366, 768}, 1536, 1},
-                          {{1770, 1000}, 1536, 2}}) {
+                          {{1770, 1000}, 1536, 2},
+                          {{1400, 384}, 1536, 1}}) {
         app->frames().resize(c.display);
         run(4);
         EXPECT_EQ(app->display_list().canvas().height, c.canvas_height);

@@ -1,5 +1,7 @@
 #include "composer/hints.h"
 
+#include <algorithm>
+
 #include "composer/look.h"
 
 namespace zemblo {
@@ -48,8 +50,10 @@ void Hints::hint() {
 }
 
 void Hints::draw(rt::DisplayList& list, const DisplaySetup& setup) const {
-    list.draw({state_.hinttxt, &look::font1, setup.display.centre(), 1.0 * setup.dpxm, rt::black},
-              rt::Layer::overlay);
+    // The text goes by the display and its card by the canvas. In a small or low window it has to give way.
+    const double most_that_fits = 4 * rt::Letterbox(setup.canvas, setup.display).scale();
+    const double scale = std::min<double>(setup.dpxm, most_that_fits);
+    list.draw({state_.hinttxt, &look::font1, setup.display.centre(), scale, rt::black}, rt::Layer::overlay);
 }
 
 }  // namespace zemblo

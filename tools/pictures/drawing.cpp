@@ -77,9 +77,11 @@ Drawing& Drawing::transform(rt::Scale scale, rt::Point shift) {
 }
 
 std::string Drawing::svg() const {
+    // The style lets a placed drawing reach out of its square, as the trombone's slide does.
     const rt::Rect inked = area().grown(picture_.bleed);
     return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">)"
+        "<style>svg {{ overflow: visible }}</style>{}</svg>",
         inked.x, inked.y, inked.width, inked.height, elements_);
 }
 

@@ -35,7 +35,7 @@ void draw_note_label(Drawing& d, int frame) {
         write_note(d, note, {86, 48}, 46);
     } else {
         const std::string_view name = kit_of(frame < 2 * vgrid_height ? drums : perc)[note].label;
-        d.label(name, {83, 48}, name.size() > 8 ? 27 : 31, rt::white);
+        d.label(name, {83, 48}, name.size() > 9 ? 25.5 : name.size() > 8 ? 28 : 31, rt::white);
     }
     d.plate({165, 24, 7, 48}, 3.5, notes[note].colour);
 }
