@@ -1,6 +1,7 @@
-# The program looks for its assets at ../share/zemblo, so an installed tree can be moved anywhere.
+# The program looks for its assets at ../share/zemblo-assets, so an installed tree can be moved anywhere.
+# Not share/zemblo: under ~/.local, that is where the songs are.
 install(TARGETS zemblo DESTINATION bin)
-install(DIRECTORY ${assets_dir}/ DESTINATION share/zemblo)
+install(DIRECTORY ${assets_dir}/ DESTINATION share/zemblo-assets)
 install(FILES assets/zemblo.desktop DESTINATION share/applications)
 install(FILES assets/symbols/zemblo.svg DESTINATION share/icons/hicolor/scalable/apps)
 

@@ -29,7 +29,6 @@ string(REPEAT "[0-9]" 10 digits10)
 string(REPEAT "[0-9]" 16 digits16)
 string(REPEAT "[0-9a-fA-F]" 24 hex24)
 string(REPEAT "[0-9a-fA-F]" 40 hex40)
-string(REPEAT "[-A-Za-z0-9@._/+]?" 32 up_to_32)
 set(address "https?://[^ \"\\\\]+")
 
 zemblo_setting(analytics_tracking_id "" "UA-${digits8}-[0-9][0-9]" "UA-, 8 digits, - and 2 digits")
@@ -60,7 +59,11 @@ zemblo_setting(tweet_site "https://twitter.com/" "${address}/" "a web address th
 zemblo_setting(twitter_account "zemblo" "[A-Za-z0-9_]+" "an account name")
 zemblo_setting(googleplus_profile "100000000000000000000" "[+A-Za-z0-9_]+" "a profile id")
 
-# These two have to fit a line of a hint.
-zemblo_setting(support_email "support@zemblo.example" "[A-Za-z0-9]${up_to_32}" "an address of at most 33 characters")
-zemblo_setting(support_site "maker.example/zemblo" "[A-Za-z0-9]${up_to_32}"
-    "a host and path of at most 33 characters")
+zemblo_setting(support_email "support@zemblo.example" "[-A-Za-z0-9._+]+@[-A-Za-z0-9.]+" "an e-mail address")
+zemblo_setting(support_site "maker.example/zemblo" "[-A-Za-z0-9._/]+" "a host and path")
+foreach(name ZEMBLO_SUPPORT_EMAIL ZEMBLO_SUPPORT_SITE)
+    string(LENGTH "${${name}}" length)
+    if(length GREATER 33)
+        message(FATAL_ERROR "${name} has to fit a line of a hint, so it can have at most 33 characters.")
+    endif()
+endforeach()

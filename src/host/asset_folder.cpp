@@ -36,7 +36,7 @@ std::optional<uLong> checksum(const fs::path& file) {
 
 fs::path find_assets() {
     const fs::path program_folder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path installed = program_folder.parent_path() / "share" / "zemblo";
+    const fs::path installed = program_folder.parent_path() / "share" / "zemblo-assets";
     return fs::exists(installed) ? installed : program_folder / "assets";
 }
 
