@@ -153,9 +153,10 @@ private:
         const View view = state.viewgrid;
         const Slot slot = state.inisection;
         const rt::GridPosition window = window_corner(state.bar, state.octave);
+        const bool heard = app_->on_composer() && !app_->card_showing() && view != View::working;
         const bool pastes = lies_on("btn_paste", down);
         const bool generates = lies_on("btn_rhythm_new", down) || lies_on("btn_solo_new", down);
-        const bool confirms = lies_on("btn_clearconfirm_yes", up) && view != View::working;
+        const bool confirms = lies_on("btn_clearconfirm_yes", up);
 
         if (down) {
             touch_began_ = down;
@@ -169,17 +170,18 @@ private:
 
         // The instrument changes before touches are handled, and the bar after.
         const Instrument instrument = state.instrument;
-        if (const auto cell = cell_at(up); cell && cell == cell_at(touch_began_)) {
-            aims_.push_back({instrument, {window.column + cell->column, window.row + cell->row}, 1, 1});
+        const auto cell = state.viewgrid == View::viewer_grid ? cell_at(up) : std::nullopt;
+        const auto aim = [&](const Aim& at) {
+            if (heard) aims_.push_back(at);
+        };
+        if (cell && cell == cell_at(touch_began_)) {
+            aim({instrument, {window.column + cell->column, window.row + cell->row}, 1, 1});
         }
-        if (pastes) aims_.push_back({instrument, window, vgrid_width, vgrid_height});
-        if (generates) aims_.push_back({.instrument = instrument, .frames_left = 1});
-        if (confirms && view == View::confirm_bar)
-            aims_.push_back({instrument, window, vgrid_width, vgrid_height, 3});
-        if (confirms && view == View::confirm_instrument)
-            aims_.push_back({.instrument = instrument, .frames_left = 3});
-        if (confirms && view == View::confirm_song)
-            aims_.push_back({.instrument = std::nullopt, .frames_left = 3});
+        if (pastes) aim({instrument, window, vgrid_width, vgrid_height});
+        if (generates) aim({.instrument = instrument, .frames_left = 1});
+        if (confirms && view == View::confirm_bar) aim({instrument, window, vgrid_width, vgrid_height, 3});
+        if (confirms && view == View::confirm_instrument) aim({.instrument = instrument, .frames_left = 3});
+        if (confirms && view == View::confirm_song) aim({.instrument = std::nullopt, .frames_left = 3});
 
         check(slot != state.inisection);
     }

@@ -56,6 +56,7 @@ void Navigation::add_pane() {
     pane_ = &stage_.add(grid_views | confirm_views, Button{
                                                         .picture = &pictures::btn_nav_glass_bg,
                                                         .position = pane_position,
+                                                        .look = shrinks,
                                                         .stops_clocks = true,
                                                         .press_at =
                                                             [this](rt::Point touch) {

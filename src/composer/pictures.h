@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/instruments.h"
+#include "model/app_state.h"
 #include "runtime/picture.h"
 
 /// The size, origin and frames of every picture. The build draws each one to fit what it says here.
@@ -119,8 +119,8 @@ inline constexpr Picture neighbour_label = caption("neighbour_label", 104, each_
 // Generators.
 inline constexpr Picture btn_rhythm_new = key("btn_rhythm_new", small_key);
 inline constexpr Picture btn_solo_new = key("btn_solo_new", small_key);
-inline constexpr Picture btn_rule = key("btn_rule", small_key, 4);
-inline constexpr Picture btn_key = key("btn_key", small_key, 12);
+inline constexpr Picture btn_rule = key("btn_rule", small_key, rule_number);
+inline constexpr Picture btn_key = key("btn_key", small_key, key_number);
 
 // Steppers. A panel's title lies in its bleed: "Song", "Tempo" and "Master" are the frames of mastervol_bg.
 inline constexpr Picture vol_bg = cornered("vol_bg", {300, 140}, 1, 48);

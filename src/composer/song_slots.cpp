@@ -27,6 +27,7 @@ void add_song_slots(Stage& stage, AppState& state, SongStore& store, Clearing& c
         };
     };
 
+    // Only Next saves the slot it leaves. Nothing hangs on that: every change was saved when it was made.
     add_stepper_panel(stage, {
                                  .title = StepperPanel::song,
                                  .place = layout::song_stepper,

@@ -5,7 +5,7 @@
 
 namespace zemblo {
 
-/// Covers the composer, with a hint to read, while a slot loads or a clear runs.
+/// Covers the composer with a hint card while a slot loads or a clear runs.
 class WorkingOverlay {
 public:
     WorkingOverlay(rt::Screen& screen, Stage& stage, AppState& state, Hints& hints,

@@ -9,8 +9,6 @@
 namespace zemblo {
 namespace {
 
-constexpr double line_spacing = 1.366;
-
 /// With more areas than this, walking the stamps once for each costs more than it saves.
 constexpr std::size_t most_areas = 24;
 
@@ -89,10 +87,10 @@ void Painter::place(const rt::Text& text, const Space& space) {
     const double size = text.font->size * text.scale * space.letterbox.scale();
     const auto breaks = static_cast<double>(std::ranges::count(text.text, rt::line_break));
     rt::Point centre =
-        space.letterbox.to_display(text.centre) - rt::Point{0, line_spacing * size * breaks / 2};
+        space.letterbox.to_display(text.centre) - rt::Point{0, rt::line_spacing * size * breaks / 2};
 
     std::istringstream lines(text.text);
-    for (std::string line; std::getline(lines, line, rt::line_break); centre.y += line_spacing * size) {
+    for (std::string line; std::getline(lines, line, rt::line_break); centre.y += rt::line_spacing * size) {
         const ArtCache::Art art = art_.line(*text.font, std::max(rounded(size), 1), line);
         const int left = rounded(centre.x - art->width() / 2.0);
         const int top = rounded(centre.y - art->height() / 2.0);

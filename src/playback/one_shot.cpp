@@ -4,7 +4,6 @@ namespace zemblo {
 
 void OneShot::timeline_play_once() {
     voices_.prepare();
-    state_.playing = true;
     clock_.start(0);
 }
 

@@ -15,10 +15,7 @@ public:
         state_.playing = false;
     }
 
-    void timeline_play_once_new() {
-        voices_.prepare();
-        state_.playing = true;
-    }
+    void timeline_play_once_new() { voices_.prepare(); }
 
     /// Plays row `index` of the octave page whose first row is `offset`.
     void play_beat_inst_once_new(int index, int offset) {

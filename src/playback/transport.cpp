@@ -4,13 +4,11 @@ namespace zemblo {
 
 void Transport::play(SongClock::Player player) {
     voices_.prepare();
-    state_.playing = true;
     clock_.start(player);
 }
 
 void Transport::timeline_stop() {
     voices_.release();
-    state_.playing = false;
 }
 
 void Transport::timeline_rewind() {

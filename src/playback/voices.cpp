@@ -18,12 +18,14 @@ void Voices::stop_voice(Instrument instrument, int row) {
 }
 
 void Voices::prepare() {
+    state_.playing = true;
     stop_all();
     for (const Instrument instrument : Instrument::all()) audio_.load_bank(bank_of(instrument));
     apply_instrument_volumes();
 }
 
 void Voices::release() {
+    state_.playing = false;
     stop_all();
     for (const Instrument instrument : Instrument::all()) audio_.unload_bank(bank_of(instrument));
 }

@@ -19,7 +19,7 @@ public:
 /// so a note that one has started is stopped by the next step of any.
 class Voices {
 public:
-    Voices(const AppState& state, rt::Audio& audio, const SampleSet& samples, LightShow& light_show)
+    Voices(AppState& state, rt::Audio& audio, const SampleSet& samples, LightShow& light_show)
         : state_(state), audio_(audio), samples_(samples), light_show_(light_show) {}
 
     /// The icon lights up even if the instrument is muted. What the slot held is not stopped.
@@ -27,9 +27,9 @@ public:
     void stop_voice(Instrument instrument, int row);
     void stop_all() { audio_.stop_all(); }
 
-    /// Stops all sound and loads every bank with its gain, which ends every mute.
+    /// Sets `playing`, stops all sound and loads every bank with its gain, which ends every mute.
     void prepare();
-    /// Stops all sound and unloads every bank.
+    /// Clears `playing`, stops all sound and unloads every bank.
     void release();
     /// Makes the master volume and every instrument's volume heard.
     void apply_volumes();
@@ -37,7 +37,7 @@ public:
 private:
     void apply_instrument_volumes();
 
-    const AppState& state_;
+    AppState& state_;
     rt::Audio& audio_;
     const SampleSet& samples_;
     LightShow& light_show_;

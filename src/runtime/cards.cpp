@@ -12,7 +12,7 @@ constexpr double radius = 36;
 constexpr double title_size = 64;
 constexpr double title_height = 130;
 constexpr double body_size = 46;
-constexpr double line_height = 63;
+constexpr double line_height = line_spacing * body_size;
 constexpr std::size_t line_length = 58;
 constexpr Size choice_size{440, 150};
 constexpr double choice_gap = 40;

@@ -47,6 +47,8 @@ struct Text {
 };
 
 inline constexpr char line_break = '#';
+/// From one line to the next, in font sizes.
+inline constexpr double line_spacing = 1.366;
 
 /// Where the canvas lies in the display: as large as fits, and centred.
 class Letterbox {
