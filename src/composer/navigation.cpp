@@ -53,19 +53,28 @@ void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevr
 
 // It shows the way to the next bar once, and goes when it has been used.
 void Navigation::add_pane() {
-    pane_ = &stage_.add(grid_views | confirm_views, Button{
-                                                        .picture = &pictures::btn_nav_glass_bg,
-                                                        .position = pane_position,
-                                                        .look = shrinks,
-                                                        .stops_clocks = true,
-                                                        .press_at =
-                                                            [this](rt::Point touch) {
-                                                                const bool hit = hits_pane_centre(touch);
-                                                                if (hit) stage_.remove(*pane_);
-                                                                go_to_bar(state_.bar + (hit ? 1 : 0));
-                                                            },
-                                                        .deferred = [this] { reload(); },
-                                                    });
+    pane_ = &stage_.add(grid_views | confirm_views,
+                        Button{
+                            .picture = &pictures::btn_nav_glass_bg,
+                            .position = pane_position,
+                            .look = shrinks,
+                            .stops_clocks = true,
+                            .press_at =
+                                [this](rt::Point touch) {
+                                    pane_hit_ = hits_pane_centre(touch);
+                                    if (pane_hit_) stage_.remove(*pane_);
+                                    go_to_bar(state_.bar + (pane_hit_ ? 1 : 0));
+                                },
+                            .deferred =
+                                [this] {
+                                    // A miss keeps the bar, and the master grid shows the grids
+                                    // themselves: there is nothing to read back.
+                                    if (pane_hit_ || state_.viewgrid != View::master_grid) {
+                                        store_.load_new();
+                                    }
+                                    highlights_.hide_toolbar();
+                                },
+                        });
 }
 
 void Navigation::add_mastergrid_button() {
