@@ -30,6 +30,26 @@ TEST(RowSound, GivesEachRowItsSampleAndPitch) {
     }
 }
 
+TEST(Voices, ARowOffTheGridHasNoSoundNoSlotAndNoLight) {
+    struct Counted final : LightShow {
+        void icon_colours(Instrument /*instrument*/, PitchClass /*note*/) override { ++tints; }
+        int tints = 0;
+    } light_show;
+    AppState state;
+    RecordedSound sound;
+    rt::Audio audio(sound);
+    Voices voices(state, audio, click_samples(), light_show);
+    voices.prepare();
+    for (const Instrument instrument : {piano, drums}) {
+        for (const int row : {-1, grid_height}) {
+            voices.start_note(instrument, row);
+            voices.stop_voice(instrument, row);
+        }
+    }
+    EXPECT_THAT(sound.started, IsEmpty());
+    EXPECT_EQ(light_show.tints, 0);
+}
+
 class Playing : public Composer {
 protected:
     /// The steps that play in so many steps' time.

@@ -5,8 +5,17 @@
 #include "playback/row_sound.h"
 
 namespace zemblo {
+namespace {
+
+/// Only the rows of a grid have a sound and a voice slot.
+bool on_grid(int row) {
+    return row >= 0 && row < grid_height;
+}
+
+}  // namespace
 
 void Voices::start_note(Instrument instrument, int row) {
+    if (!on_grid(row)) return;
     const RowSound sound = row_sound(instrument, row);
     varsnd_[instrument][row] =
         audio_.start(samples_.at(instrument, sound.sample), bank_of(instrument), sound.pitch);
@@ -14,6 +23,7 @@ void Voices::start_note(Instrument instrument, int row) {
 }
 
 void Voices::stop_voice(Instrument instrument, int row) {
+    if (!on_grid(row)) return;
     audio_.stop(std::exchange(varsnd_[instrument][row], rt::Voice::none));
 }
 
