@@ -29,6 +29,21 @@ TEST_F(Composer, OnlyATouchThatBeginsAndEndsOnOneCellEditsIt) {
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
 }
 
+TEST_F(Composer, ATapEditsOnlyAGridThatIsOnScreen) {
+    // The instrument screen gives way to the grid in the third frame after the press, before that
+    // frame's touches: a tap on its more-apps button then lies over a cell that nobody has seen.
+    tap("btn_inst");
+    const rt::Point more_apps = app->place_of("btn_moreapps");
+    press("btn_inst");
+    run(2);
+    app->press(more_apps);
+    run(10);
+    dismiss_card();  // the more-apps page is not set up here
+    EXPECT_EQ(state().viewgrid, View::viewer_grid);
+    tap_cell(2, 2);
+    EXPECT_THAT(notes(piano), ElementsAre(Note{2, 26}));
+}
+
 TEST_F(Composer, BarsAndPagesWrapAndStopPlayback) {
     tap("btn_play_all");
     tap("btn_bar_prev");

@@ -27,7 +27,7 @@ ComposerScreen::ComposerScreen(Model& model, Services& services, Hints& hints, r
       playback_(state_, model.song, audio, samples, icon_tints_, highlights_),
       clearing_(state_, model.song, store_, *this),
       generator_(state_, model.song, store_, model.clipboard, random),
-      cell_editor_(state_, model.song, store_),
+      cell_editor_(state_, stage_, model.song, store_),
       overlay_(*this, stage_, state_, hints, setup()),
       instrument_picker_(stage_, state_, store_, playback_.voices, playback_.mute, icon_tints_),
       navigation_(stage_, state_, model.song, store_, playback_.transport, highlights_),
