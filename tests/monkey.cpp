@@ -168,9 +168,10 @@ private:
         clients_.calls.clear();
         clients_.log.clear();
 
-        // The instrument changes before touches are handled, and the bar after.
+        // The instrument changes before touches are handled, and the bar after. A cell is edited only on the
+        // grid that was on screen, though a button may lead away from it in the same frame.
         const Instrument instrument = state.instrument;
-        const auto cell = state.viewgrid == View::viewer_grid ? cell_at(up) : std::nullopt;
+        const auto cell = view == View::viewer_grid ? cell_at(up) : std::nullopt;
         const auto aim = [&](const Aim& at) {
             if (heard) aims_.push_back(at);
         };
