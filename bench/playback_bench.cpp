@@ -1,5 +1,6 @@
+#include <time.h>
+
 #include <array>
-#include <chrono>
 
 #include "figures.h"
 #include "headless/memory_file.h"
@@ -20,6 +21,14 @@ void master_grid_frame(benchmark::State& state) {
 }
 BENCHMARK(master_grid_frame);
 
+/// What this thread has taken of a core so far: the share of a core is that, and not the time that other
+/// processes keep it waiting.
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 /// Each iteration is a step at tempo 1 in which every voice starts again, rendered in the device's blocks.
 void mixer(benchmark::State& state) {
     constexpr int step = rt::sample_rate / 12;
@@ -30,7 +39,7 @@ void mixer(benchmark::State& state) {
     std::vector<rt::Voice> voices(state.range(0));
     std::array<float, 250> block{};
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = thread_seconds();
     while (state.KeepRunning()) {
         audio.begin_frame(mixer.rendered());
         for (int i = 0; i < std::ssize(voices); ++i) {
@@ -40,9 +49,8 @@ void mixer(benchmark::State& state) {
         }
         for (std::size_t done = 0; done < step; done += block.size()) mixer.render(block);
     }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     const double played = static_cast<double>(mixer.rendered()) / rt::sample_rate;
-    report(state, fmt::format("core_{}", voices.size()), 100 * taken.count() / played);
+    report(state, fmt::format("core_{}", voices.size()), 100 * (thread_seconds() - start) / played);
 }
 BENCHMARK(mixer)->Arg(1380)->Arg(64);
 
