@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -27,8 +31,17 @@ alignas(16) constexpr auto cubic_weights = [] {
 float interpolate(const Sample& sample, std::uint64_t position) {
     const std::int16_t* points = sample.points_around(position >> fraction_bits);
     const auto& weights = cubic_weights[static_cast<std::uint32_t>(position) >> (fraction_bits - phase_bits)];
+#if defined(__SSE2__)
+    // The same sums in the same order, with the four points converted and weighed at once.
+    const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(points));
+    const __m128 terms = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16)),
+                                    _mm_load_ps(weights.data()));
+    const __m128 pairs = _mm_add_ps(terms, _mm_shuffle_ps(terms, terms, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtss_f32(_mm_add_ss(pairs, _mm_movehl_ps(pairs, pairs)));
+#else
     const auto term = [&](int i) { return weights[i] * static_cast<float>(points[i]); };
     return (term(0) + term(1)) + (term(2) + term(3));
+#endif
 }
 
 }  // namespace
