@@ -101,6 +101,14 @@ PitchClass strongest_note(std::span<const float> audio) {
 
 class OnADisplay : public RealProgram {
 protected:
+    explicit OnADisplay(rt::Size screen = {1366, 768}) : display(screen) {}
+
+    void tap_a_tune() {
+        display.click(std::vector<rt::Point>(TutorialScreen::course_pages, {1366, 700}));
+        display.click({HeadlessApp::cell_centre(0, 11), HeadlessApp::cell_centre(2, 7),
+                       HeadlessApp::cell_centre(4, 4), HeadlessApp::cell_centre(6, 0)});
+    }
+
     std::vector<Note> stored_notes() {
         rt::DiskFile file(song_file());
         return notes_in(OpenedSong(file).song.grids[piano]);
@@ -127,15 +135,26 @@ protected:
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
     display.show(*this);
-    display.click(std::vector<rt::Point>(TutorialScreen::course_pages, {1366, 700}));
-    display.click({HeadlessApp::cell_centre(0, 11), HeadlessApp::cell_centre(2, 7),
-                   HeadlessApp::cell_centre(4, 4), HeadlessApp::cell_centre(6, 0)});
+    tap_a_tune();
     EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
 
     EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
     EXPECT_THAT(stored_notes(), ElementsAre(Note{0, 35}, Note{2, 31}, Note{4, 28}, Note{6, 24}));
 
     display.show(*this);
+    EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+}
+
+/// A kiosk: no window manager, and a screen of another shape than the usual window.
+class OnABareScreen : public OnADisplay {
+protected:
+    OnABareScreen() : OnADisplay({1280, 800}) {}
+};
+
+TEST_F(OnABareScreen, FullScreenLaysOutForTheWholeScreenAndTapsLandWhereThingsAreDrawn) {
+    display.show(*this, {}, {"--fullscreen"});
+    tap_a_tune();
     EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
     EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
 }

@@ -40,8 +40,13 @@ AppWindow::AppWindow(const char* title, const WindowOptions& options, const std:
     start_video();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, flags));
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    // Only a window manager makes a window full screen. With none (a kiosk, a bare X server) the window
+    // keeps the size it was made with, so it is made the size of the screen.
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &area) != 0) {
+        throw std::runtime_error(fmt::format("cannot measure the screen: {}", SDL_GetError()));
+    }
+    window_.reset(SDL_CreateWindow(title, area.x, area.y, area.w, area.h, flags));
     if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
 
     SDL_SetWindowMinimumSize(window_.get(), least_width, least_height);

@@ -12,6 +12,9 @@
 #include <ctime>
 #include <thread>
 
+#include "composer/app_screen.h"
+#include "runtime/display_list.h"
+
 namespace zemblo {
 namespace {
 
@@ -121,8 +124,11 @@ std::vector<float> Program::captured_audio() const {
     return audio;
 }
 
-VirtualDisplay::VirtualDisplay()
-    : server_(folder_.path(), {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1366x768x24 2>log"}) {
+VirtualDisplay::VirtualDisplay(rt::Size screen)
+    : screen_(screen),
+      server_(folder_.path(), {"sh", "-c",
+                               fmt::format("exec Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 2>log",
+                                           screen.width, screen.height)}) {
     if (!eventually([this] { return server_.output().ends_with('\n'); }))
         throw std::runtime_error("Xvfb did not start");
     setting_ = fmt::format("DISPLAY=:{}", std::stoi(server_.output()));
@@ -132,8 +138,8 @@ VirtualDisplay::~VirtualDisplay() {
     server_.stop(SIGTERM);  // lets it clear its socket away
 }
 
-Process& VirtualDisplay::show(Program& program, const Words& settings) const {
-    Process& process = program.start(joined({setting_, "SDL_VIDEODRIVER=x11"}, settings));
+Process& VirtualDisplay::show(Program& program, const Words& settings, const Words& options) const {
+    Process& process = program.start(joined({setting_, "SDL_VIDEODRIVER=x11"}, settings), options);
     // The sound device is the last thing that the program opens.
     if (!eventually([&] { return !program.captured_audio().empty(); }))
         throw std::runtime_error(process.output());
@@ -141,11 +147,13 @@ Process& VirtualDisplay::show(Program& program, const Words& settings) const {
 }
 
 void VirtualDisplay::click(const std::vector<rt::Point>& places) const {
+    const rt::Letterbox letterbox(DisplaySetup(screen_).canvas, screen_);
     Words command{"xdotool"};
     for (const rt::Point place : places) {
-        const auto pixel = [](double units) { return std::to_string(static_cast<int>(units / 2)); };
+        const rt::Point pixel = letterbox.to_display(place);
+        const auto whole = [](double pixels) { return std::to_string(static_cast<int>(pixels)); };
         command =
-            joined(command, {"mousemove", pixel(place.x), pixel(place.y), "click", "--delay", "0", "1"});
+            joined(command, {"mousemove", whole(pixel.x), whole(pixel.y), "click", "--delay", "0", "1"});
     }
     Process xdotool(folder_.path(), command, {setting_});
     if (xdotool.wait() != 0) throw std::runtime_error(xdotool.output());

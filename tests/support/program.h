@@ -56,18 +56,20 @@ public:
     std::optional<Process> process;
 };
 
-/// An X server with no screen, that a Program's window fills.
+/// An X server with no window manager, whose screen a Program's window fills. By default the screen is the
+/// size of the program's window.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(rt::Size screen = {1366, 768});
     ~VirtualDisplay();
 
     /// Starts the program here, and waits for its window.
-    Process& show(Program& program, const Words& settings = {}) const;
-    /// Real pointer events, at places on the canvas.
+    Process& show(Program& program, const Words& settings = {}, const Words& options = {}) const;
+    /// Real pointer events, at places on the canvas as a window that fills the screen shows it.
     void click(const std::vector<rt::Point>& places) const;
 
 private:
+    rt::Size screen_;
     TempFolder folder_;
     Process server_;
     std::string setting_;
