@@ -153,9 +153,9 @@ inline constexpr Picture hint_bg = centred("hint_bg", {2400, 760});
 inline constexpr Picture btn_hint_back = key("btn_hint_back", {400, 160}, 2);
 inline constexpr Picture dev = key("dev", {140, 140});
 
-// Links and services.
+// Links and services. The links stand 150 apart; their captions are to be legible on a 1024 wide window.
 constexpr Picture link(std::string_view name) {
-    return {name, {120, 120}, {40, 0}, 1, shadow};
+    return {name, {142, 128}, {51, 0}, 1, shadow};
 }
 
 inline constexpr Picture wwwemail = link("wwwemail");

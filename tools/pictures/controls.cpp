@@ -78,8 +78,8 @@ void bake_navigation(const Oven& oven) {
     });
     oven.bake(btn_nav_glass_bg, [](Drawing& d, int) {
         d.add("pane", d.area(), {})
-            .label("Tap for", d.at(54), 26, rt::white)
-            .label("next bar", d.at(85), 26, rt::white);
+            .label("Tap for", d.at(52), 29, rt::white)
+            .label("next bar", d.at(87), 29, rt::white);
     });
 }
 
@@ -147,10 +147,10 @@ void bake_panel_controls(const Oven& oven) {
     oven.bake(btn_hint, symbol_key("bulb", "Hint", 39));
     oven.bake(btn_moreapps, symbol_key("apps", "More apps", 39));
 
-    oven.bake(wwwemail, symbol_key("globe", "Web", 23));
-    oven.bake(facebook, symbol_key("people", "Facebook", 23));
-    oven.bake(twitter, symbol_key("speech", "Twitter", 23));
-    oven.bake(googleplus, symbol_key("circle_plus", "Google+", 23));
+    oven.bake(wwwemail, symbol_key("globe", "Web", 27));
+    oven.bake(facebook, symbol_key("people", "Facebook", 27));
+    oven.bake(twitter, symbol_key("speech", "Twitter", 27));
+    oven.bake(googleplus, symbol_key("circle_plus", "Google+", 27));
 }
 
 }  // namespace

@@ -35,7 +35,14 @@ void draw_note_label(Drawing& d, int frame) {
         write_note(d, note, {86, 48}, 46);
     } else {
         const std::string_view name = kit_of(frame < 2 * vgrid_height ? drums : perc)[note].label;
-        d.label(name, {83, 48}, name.size() > 9 ? 25.5 : name.size() > 8 ? 28 : 31, rt::white);
+        // The longest name is narrowed, and centred in the room left of the colour mark, to stay clear of it.
+        const bool longest = name.size() > 9;
+        const rt::Point centre{longest ? 91.0 : 83.0, 48};
+        d.label(name, centre, name.size() > 8 ? 28 : 31, rt::white);
+        if (longest) {
+            constexpr double narrowed = 0.85;
+            d.transform({narrowed, 1}, {(centre.x - d.picture().origin.x) * (1 - narrowed), 0});
+        }
     }
     d.plate({165, 24, 7, 48}, 3.5, notes[note].colour);
 }
