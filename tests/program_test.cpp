@@ -125,6 +125,7 @@ protected:
             return starts.size() >= 4 && std::ssize(audio) > starts.back() + heard_for;
         }));
         std::vector<std::string_view> tune;
+        tune.reserve(starts.size());
         for (const auto start : starts)
             tune.push_back(notes[strongest_note(std::span(audio).subspan(start, heard_for))].name);
         return tune;
