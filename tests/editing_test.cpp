@@ -44,6 +44,28 @@ TEST_F(Composer, ATapEditsOnlyAGridThatIsOnScreen) {
     EXPECT_THAT(notes(piano), ElementsAre(Note{2, 26}));
 }
 
+TEST_F(Composer, ATouchEditsOnlyTheWindowThatWasOnScreenAllAlong) {
+    const auto hold_cell = [&](int column, int first_step, int last_step) {
+        run_to_step(first_step);
+        app->touch_down(app->cell_centre(column, 11));
+        run_to_step(last_step);
+        app->touch_up(app->cell_centre(column, 11));
+        run();
+    };
+    tap("btn_play_all");
+    hold_cell(15, 15, 19);  // the grid moves on to bar 2 under the finger
+    hold_cell(3, 33, 46);   // a long hold within bar 3
+    tap("btn_stop");
+    EXPECT_THAT(notes(piano), ElementsAre(Note{35, 35}));
+
+    // The instrument changes in the frame after the press on its neighbour, before that frame's touches.
+    press("btn_inst_next");
+    tap_cell(0, 0);
+    tap_cell(1, 0);
+    EXPECT_THAT(notes(piano), ElementsAre(Note{35, 35}));
+    EXPECT_THAT(notes(2), ElementsAre(Note{33, 24}));  // bar 3, where playback stopped
+}
+
 TEST_F(Composer, BarsAndPagesWrapAndStopPlayback) {
     tap("btn_play_all");
     tap("btn_bar_prev");

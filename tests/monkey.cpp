@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "headless/headless_app.h"
 #include "headless/memory_file.h"
@@ -153,6 +154,7 @@ private:
         const View view = state.viewgrid;
         const Slot slot = state.inisection;
         const rt::GridPosition window = window_corner(state.bar, state.octave);
+        const Instrument instrument_drawn = state.instrument;
         const bool heard = app_->on_composer() && !app_->card_showing() && view != View::working;
         const bool pastes = lies_on("btn_paste", down);
         const bool generates = lies_on("btn_rhythm_new", down) || lies_on("btn_solo_new", down);
@@ -160,6 +162,7 @@ private:
 
         if (down) {
             touch_began_ = down;
+            began_on_ = {state.instrument, window};
             app_->touch_down(*down);
         }
         if (up) app_->touch_up(*up);
@@ -169,13 +172,15 @@ private:
         clients_.log.clear();
 
         // The instrument changes before touches are handled, and the bar after. A cell is edited only on the
-        // grid that was on screen, though a button may lead away from it in the same frame.
+        // grid that was on screen, though a button may lead away from it in the same frame, and only if that
+        // grid showed the same window when the touch began.
         const Instrument instrument = state.instrument;
+        const bool same_window = began_on_ == std::pair{instrument, window} && instrument == instrument_drawn;
         const auto cell = view == View::viewer_grid ? cell_at(up) : std::nullopt;
         const auto aim = [&](const Aim& at) {
             if (heard) aims_.push_back(at);
         };
-        if (cell && cell == cell_at(touch_began_)) {
+        if (cell && cell == cell_at(touch_began_) && same_window) {
             aim({instrument, {window.column + cell->column, window.row + cell->row}, 1, 1});
         }
         if (pastes) aim({instrument, window, vgrid_width, vgrid_height});
@@ -232,6 +237,7 @@ private:
     std::unique_ptr<Numbered<Slot, SlotContent>> slots_ = std::make_unique<Numbered<Slot, SlotContent>>();
     std::vector<Aim> aims_;
     std::optional<rt::Point> touch_began_;
+    std::pair<Instrument, rt::GridPosition> began_on_;  ///< The window on screen when it began.
     long frames_ = 0;
     long changes_ = 0;
 };
