@@ -143,6 +143,46 @@ TEST_F(Playing, StopIsAPauseAndRewindGoesBackInTwoStages) {
     EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(0, 1));
 }
 
+TEST_F(Playing, ThePlayRingsGoWheneverTheSongStops) {
+    struct Case {
+        std::vector<const char*> before;
+        const char* play;
+        std::vector<const char*> stopping;  ///< and back to the composer
+    };
+    const std::vector<Case> cases{
+        {{}, "btn_play_all", {"btn_rhythm_new"}},
+        {{}, "btn_play_all_bar", {"btn_solo_new"}},
+        {{"btn_inst"}, "btn_play_inst_bar", {"btn_tut_help", "btn_tut_skip"}},
+        {{"btn_inst"}, "btn_play", {"btn_hint", "btn_hint_back"}},
+        {{"btn_inst"}, "btn_play_all", {"btn_moreapps"}},  // its page is not set up here
+        {{"btn_inst"}, "btn_play_all_bar", {"btn_song_next"}},
+        {{"btn_inst", "btn_instscreen_clear", "btn_clear_bar"},
+         "btn_play_inst_bar",
+         {"btn_clearconfirm_yes"}},
+    };
+    const std::array rings{"inst_btn_play_all_highlight", "inst_btn_play_all_bar_highlight",
+                           "inst_btn_play_inst_bar_highlight", "inst_btn_play_inst_highlight"};
+    for (const Case& c : cases) {
+        restart();
+        for (const char* button : c.before) tap(button);
+        tap(c.play);
+        run_to_step(2);
+        ASSERT_TRUE(std::ranges::any_of(rings, [&](const char* ring) { return shown(ring); })) << c.play;
+        for (const char* button : c.stopping) tap(button);
+        dismiss_card();
+        EXPECT_TRUE(app->on_composer());
+        EXPECT_FALSE(clock_running()) << c.stopping[0];
+        for (const char* ring : rings) EXPECT_FALSE(shown(ring)) << c.stopping[0] << " " << ring;
+    }
+
+    // Other rings keep their own rules: the mute ring shows the mute, whatever stopped the song.
+    restart();
+    tap("btn_play_all");
+    tap("btn_mute_inst");
+    tap("btn_rhythm_new");
+    EXPECT_TRUE(shown("inst_btn_mute_inst_highlight"));
+}
+
 TEST_F(Playing, AnEditLandsInTheBarBeingPlayedAlsoAcrossARestart) {
     for (const char* button : {"btn_play_all", "btn_play"}) {
         file.bytes = past_the_tutorial;

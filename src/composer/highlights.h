@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "composer/stage.h"
 #include "playback/mute.h"
@@ -11,7 +12,8 @@ namespace zemblo {
 /// what belongs to the current instrument.
 class Highlights final : public Mute::Highlight {
 public:
-    Highlights(Stage& stage, const AppState& state);
+    /// `playing` tells whether a play button's clock runs.
+    Highlights(Stage& stage, const AppState& state, std::function<bool()> playing);
 
     /// Shows one of the toolbar's, and hides the other eight.
     void light(layout::Tool tool);
