@@ -286,6 +286,19 @@ TEST_F(Playing, ALabelSoundsItsRowTwoFramesAfterThePress) {
     EXPECT_EQ(object("note_ind_12").drawn_scale(), 1);
 }
 
+TEST_F(Playing, ALabelPressedAsTheGridGivesWayNeitherSoundsNorTints) {
+    for (int frames_before = 0; frames_before < 3; ++frames_before) {
+        restart();
+        press("btn_inst");
+        run(frames_before);
+        press("note_ind_12");
+        run(10);
+        ASSERT_EQ(state().viewgrid, View::instrument_screen);
+        EXPECT_EQ(object("instscreen_icon_1").tint, colour_w) << frames_before;
+        EXPECT_EQ(sound.started.empty(), frames_before > 0) << frames_before;  // due after the grid went
+    }
+}
+
 TEST_F(Playing, ALabelInterruptsTheSoundButNotTheSong) {
     write_two_instruments();
     tap("btn_play_all");
