@@ -76,6 +76,46 @@ TEST_F(Clear, NoAndAPressThatSlidesOffYesKeepEverything) {
     EXPECT_EQ(file.bytes, before);
 }
 
+TEST_F(Clear, TheDialogNamesWhatYesWouldClearAtEveryMoment) {
+    const auto question = [&] {
+        const std::vector<std::string> all = texts();
+        const auto found =
+            std::ranges::find_if(all, [](const std::string& text) { return text.starts_with("Clear"); });
+        return found == all.end() ? "no question" : *found;
+    };
+    ask_to_clear("btn_clear_bar");
+    EXPECT_EQ(question(), "Clear bar 3 on octave 3#of Piano?");
+    tap("btn_nav_glass_bg");
+    EXPECT_EQ(question(), "Clear bar 4 on octave 3#of Piano?");
+    tap("btn_clear_inst");
+    EXPECT_EQ(question(), "Clear all five bars#of Piano?");
+    tap("btn_clear_song");
+    EXPECT_EQ(question(), "Clear song 1,#all 23 instruments?");
+
+    tap("btn_inst");
+    tap("instscreen_icon_2");
+    tap("btn_inst");
+    tap("btn_octave_up");
+    ask_to_clear("btn_clear_inst");
+    EXPECT_EQ(question(), "Clear all five bars#of EGuitar?");
+    tap("btn_clear_bar");
+    EXPECT_EQ(question(), "Clear bar 4 on octave 2#of EGuitar?");
+
+    // Played from the toolbar beside it, the song moves the bar that yes clears, and the question with it.
+    tap("btn_clearconfirm_no");
+    tap("instscreen_icon_1");
+    tap("btn_inst");
+    tap("btn_bar_prev");
+    tap("btn_octave_down");
+    ask_to_clear("btn_clear_bar");
+    tap("btn_play_all");
+    run_to_step(48);
+    EXPECT_EQ(question(), "Clear bar 4 on octave 3#of Piano?");
+    tap("btn_clearconfirm_yes");
+    restart();
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}, Note{32, 24}, Note{32, 36}));  // bar 4 was empty
+}
+
 class ClearInAHurry : public Clear, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ClearInAHurry, YesClearsWhatTheDialogOnScreenNames) {

@@ -1,7 +1,10 @@
 #include "composer/clear_flow.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "composer/look.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -23,6 +26,22 @@ constexpr std::array<Choice, 3> choices{{
 
 const Choice& choice_confirmed_in(View view) {
     return *std::ranges::find(choices, view, &Choice::confirmation);
+}
+
+// The toolbar and the pane stay live beside the dialog and can move the bar under it, so the question is
+// asked afresh in every frame.
+std::string question(ClearWhich which, const AppState& state) {
+    const std::string_view instrument = instruments[state.instrument].name;
+    switch (which) {
+        case ClearWhich::bar:
+            return fmt::format("Clear bar {} on octave {}#of {}?", int{state.bar},
+                               octave_number(state.octave), instrument);
+        case ClearWhich::instrument: return fmt::format("Clear all five bars#of {}?", instrument);
+        case ClearWhich::song:
+            return fmt::format("Clear song {},#all {} instruments?", int{state.inisection},
+                               Instrument::count);
+    }
+    return {};
 }
 
 }  // namespace
@@ -95,10 +114,16 @@ void ClearFlow::add_confirmation(Clearing& clearing, WorkingOverlay& overlay) {
 
     stage_.each_frame(confirm_views, [this, &dialog, &yes, &no] {
         const Choice& choice = choice_confirmed_in(stage_.shown());
-        dialog.frame = static_cast<int>(choice.which);
         dialog.position = {choice.dialog_x, 120};
         yes.position = {choice.dialog_x + 100, 450};
         no.position = {choice.dialog_x + 100, 650};
+    });
+    stage_.paint(confirm_views, [this, &dialog](rt::DisplayList& list) {
+        const rt::Rect area = dialog.drawn_area();
+        list.draw(rt::Text{question(choice_confirmed_in(stage_.shown()).which, state_),
+                           &look::font0,
+                           {area.centre().x, area.y + 46},
+                           0.62});
     });
 }
 

@@ -137,7 +137,7 @@ inline constexpr Picture clearbar_bg = cornered("clearbar_bg", {2350, 370});
 inline constexpr Picture btn_clear_bar = key("btn_clear_bar", {480, 160});
 inline constexpr Picture btn_clear_inst = key("btn_clear_inst", {480, 160});
 inline constexpr Picture btn_clear_song = key("btn_clear_song", {480, 160});
-inline constexpr Picture deleteconfirm_bg{"deleteconfirm_bg", {550, 490}, {-60, -242}, 3, shadow};
+inline constexpr Picture deleteconfirm_bg{"deleteconfirm_bg", {550, 490}, {-60, -242}, 1, shadow};
 inline constexpr Picture btn_clearconfirm_yes = cornered("btn_clearconfirm_yes", {470, 160}, 1, shadow);
 inline constexpr Picture btn_clearconfirm_no = cornered("btn_clearconfirm_no", {470, 160}, 1, shadow);
 

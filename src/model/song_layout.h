@@ -37,6 +37,11 @@ constexpr int first_row(Page page) {
     return vgrid_height * page.index();
 }
 
+/// What the user calls an octave page: numbered upward, as octaves are, so page 1 is octave 5.
+constexpr int octave_number(Page page) {
+    return Page::count - page.index();
+}
+
 constexpr int bar_start(Bar bar) {
     return units_per_step * first_step(bar);
 }

@@ -39,10 +39,8 @@ void bake_backings(const Oven& oven) {
     oven.bake(mastervol_bg, [](Drawing& d, int frame) {
         stepper_panel(d, std::array{"Song", "Tempo", "Master"}[frame]);
     });
-    oven.bake(deleteconfirm_bg, [](Drawing& d, int frame) {
-        const std::array questions{"Clear this bar?", "Clear this instrument?", "Clear the whole song?"};
-        d.key(look::dark_key, 36).label(questions[frame], d.at(46), 42, rt::white);
-    });
+    // The composer writes the question in: it names what the clear would take at that moment.
+    oven.bake(deleteconfirm_bg, [](Drawing& d, int) { d.key(look::dark_key, 36); });
     oven.bake(
         hint_bg,
         [](Drawing& d, int) {

@@ -59,9 +59,9 @@ void bake_indicators(const Oven& oven, const rt::Picture& bar, const rt::Picture
     oven.bake(bar, [=](Drawing& d, int frame) {
         d.plate({4, 10, 312, 52}, 18, fill).label(fmt::format("Bar {}", frame + 1), d.centre(), 30, ink);
     });
-    // Numbered as octaves are: upward.
     oven.bake(page, [=](Drawing& d, int frame) {
-        d.plate({2, 4, 56, 232}, 18, fill).label(std::to_string(Page::count - frame), d.centre(), 30, ink);
+        d.plate({2, 4, 56, 232}, 18, fill)
+            .label(std::to_string(octave_number(frame + 1)), d.centre(), 30, ink);
     });
 }
 
