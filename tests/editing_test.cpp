@@ -92,19 +92,29 @@ TEST_F(Composer, ASaveRightAfterAMoveDoesNotCarryTheOldWindowAlong) {
     }
 }
 
-TEST_F(Composer, ThePaneAdvancesOnceFromItsMiddleAndOnlyStopsAtItsEdge) {
-    tap("btn_play_all");
-    run_to_step(20);
-    app->tap(rt::Point{260, 1200});
-    EXPECT_EQ(state().timelineposition, 160);
-    EXPECT_FALSE(clock_running());
+TEST_F(Composer, ThePaneTakesATouchAnywhereOnItsDiscAndGoesOnceToTheNextBar) {
+    constexpr rt::Point centre{195, 1138};
+    for (const rt::Point touch :
+         {centre, centre + rt::Point{69, 0}, centre + rt::Point{0, 69}, centre + rt::Point{48, 48},
+          centre - rt::Point{69, 0}, centre - rt::Point{0, 69}}) {
+        restart();
+        tap("btn_play_all");
+        run_to_step(20);
+        app->press(touch);
+        const rt::Rect pressed = object("btn_nav_glass_bg").drawn_area();
+        EXPECT_EQ(pressed, (rt::Rect{centre.x - 87.5, centre.y - 87.5, 175, 175}));
+        run(5);
+        EXPECT_EQ(state().timelineposition, 320) << touch.x << ", " << touch.y;
+        EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
+        tap("btn_mastergrid");
+        EXPECT_FALSE(shown("btn_nav_glass_bg"));
+    }
 
+    // Its square's corner lies off the disc.
+    restart();
     tap("btn_play_all");
-    tap("btn_nav_glass_bg");
-    EXPECT_EQ(state().timelineposition, 320);
-    EXPECT_FALSE(shown("inst_btn_play_all_highlight"));
-    tap("btn_mastergrid");
-    EXPECT_FALSE(shown("btn_nav_glass_bg"));
+    app->tap(centre + rt::Point{65, 62});
+    EXPECT_TRUE(clock_running() && shown("btn_nav_glass_bg"));
 }
 
 TEST_F(Composer, PasteWaitsForACopyAndThenReplacesAWindowAnywhere) {

@@ -139,7 +139,7 @@ private:
 
     bool lies_on(std::string_view control, std::optional<rt::Point> place) const {
         const rt::Object* object = place ? app_->find(control) : nullptr;
-        return object && object->active && point_in(*place, object->touch_area());
+        return object && object->active && object->touched_at(*place);
     }
 
     static std::optional<rt::GridPosition> cell_at(std::optional<rt::Point> place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct Object {
     std::optional<double> pressed_scale{};
     Colour tint = white;
     double opacity = 1;
+    bool round = false;   ///< Touched only within the circle that fills its touch area.
     bool active = true;   ///< An inactive object is neither drawn nor touched. Its timers run on.
     bool visible = true;  ///< An invisible one is only not drawn.
 
@@ -34,6 +36,12 @@ struct Object {
     Timers timers{};
 
     Rect touch_area() const { return picture->bounds(position, scale); }
+    bool touched_at(Point point) const {
+        const Rect area = touch_area();
+        if (!round) return point_in(point, area);
+        const Point offset = point - area.centre();
+        return std::hypot(offset.x / area.width, offset.y / area.height) < 0.5;
+    }
     Scale drawn_scale() const { return pressed_scale ? Scale{*pressed_scale} : scale; }
     Rect drawn_area() const { return picture->bounds(position, drawn_scale()); }
     bool takes_touches() const { return active && (on_press || on_release); }

@@ -31,7 +31,7 @@ void Screen::notify(const Touch& touch) {
 void Screen::send(Object::TouchHandler Object::*handler, Point position) {
     if (!takes_touches()) return;
     for (Object& object : objects_) {
-        if (object.active && object.*handler && point_in(position, object.touch_area())) {
+        if (object.active && object.*handler && object.touched_at(position)) {
             (object.*handler)(position);
         }
     }
