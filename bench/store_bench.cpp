@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <optional>
+
 #include "figures.h"
 #include "generator/generator.h"
 #include "headless/memory_file.h"
@@ -59,6 +63,32 @@ void save_tap_small_store(benchmark::State& state) {
     time_taps(state, "");
 }
 BENCHMARK(save_tap_small_store)->UseRealTime();
+
+/// A grid section as another tool might write it: every cell spelt "nan", and many keys of its own after
+/// them.
+std::string foreign_store() {
+    std::string text = fmt::format("{}[grid11]\n", past_the_tutorial);
+    InstrumentGrid::for_each_position(
+        [&](int column, int row) { text += fmt::format("cell_{}_{}=nan\n", column, row); });
+    for (int key = 0; key < 300'000; ++key) text += fmt::format("other_{}=1\n", key);
+    return text;
+}
+
+// Every cell takes another width, and its key comes before all the foreign ones.
+void first_save_foreign_section(benchmark::State& state) {
+    const std::string text = foreign_store();
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        StoreOnDisk disk(text);
+        std::optional<OpenedSong> opened(disk.file);
+        state.ResumeTiming();
+        opened->edit(7, 7);
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(first_save_foreign_section)->Iterations(5)->UseRealTime();
 
 void save_paste(benchmark::State& state) {
     StoreOnDisk disk;

@@ -77,6 +77,8 @@ TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
              {"out of range", "[settings1]\ntempo=1e300\n[grid11]\ncell_0_24=-1\n", 100, Cell::empty},
              {"between the steps", "[settings1]\ntempo=0.333\n[grid11]\ncell_0_24=1.5\n", 35, Cell::empty},
              {"not finite", "[settings1]\ntempo=nan\n[grid11]\ncell_0_24=inf\n", 50, Cell::empty},
+             {"widths that change",
+              "[grid11]\ncell_0_23=nan\ncell_0_24=01\nmine=1\n[settings1]\ntempo=.8\nx=1", 80, Cell::start},
              {"not numbers", "[settings1]\ntempo=0.7x\n[grid11]\ncell_0_24=\r\n", 50, Cell::empty},
              {"a broken header", "[grid11]\ncell_0_24=1\n[grid12\ncell_0_24=2\n", 50, Cell::start},
              {"cut short", "[settings1]\ntempo=0.8\n[grid11]\ncell_0_24=1\ncell_0_2", 80, Cell::start},
@@ -94,6 +96,7 @@ TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
         const OpenedSong again(file);
         EXPECT_EQ(again.song.grids, opened.song.grids);
         EXPECT_EQ(again.state.tempo, opened.state.tempo);
+        EXPECT_EQ(file.bytes.find("\ncell_5_5="), file.bytes.rfind("\ncell_5_5=")) << "written twice";
     }
 }
 

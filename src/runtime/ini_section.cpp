@@ -1,5 +1,6 @@
 #include "runtime/ini_section.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/ini_syntax.h"
@@ -17,7 +18,7 @@ bool same_value(std::string_view a, std::string_view b) {
 
 std::optional<double> IniSection::number(std::string_view key) {
     const Entry* entry = entry_of(key);
-    return entry ? ini::parse_number(text_at(entry->value)) : std::nullopt;
+    return entry ? ini::parse_number(value_of(*entry)) : std::nullopt;
 }
 
 void IniSection::write(std::string_view key, std::string_view value) {
@@ -31,27 +32,47 @@ void IniSection::write(std::string_view key, std::string_view value) {
         return;
     }
 
+    if (same_value(value_of(*entry), value)) return;
     const Span old = entry->value;
-    if (same_value(text_at(old), value)) return;
-    text_.replace(old.start, old.size, value);
-    entry->value.size = static_cast<std::uint32_t>(value.size());
-    if (entry->value.size == old.size) {
+    if (const auto respelt = respellings_.find(old); respelt != respellings_.end()) {
+        respelt->second = value;
+    } else if (value.size() == old.size) {
+        text_.replace(old.start, old.size, value);
         changes_.overwritten.push_back(old);
-        return;
+    } else {
+        respellings_.emplace(old, value);
+        changes_.resized = true;
     }
-
-    for (Entry& later : slots_) {
-        if (later.key.start <= old.start) continue;
-        later.key.start += entry->value.size - old.size;
-        later.value.start += entry->value.size - old.size;
-    }
-    changes_.resized = true;
 }
 
 void IniSection::end_last_line() {
     if (text_.empty() || text_.ends_with('\n')) return;
     text_.push_back('\n');
     changes_.resized = true;
+}
+
+const std::string& IniSection::text() {
+    if (respellings_.empty()) return text_;
+
+    std::string text;
+    text.reserve(text_.size());
+    std::size_t taken = 0;
+    for (const auto& [old, value] : respellings_) {
+        text.append(text_, taken, old.start - taken).append(value);
+        taken = old.end();
+    }
+    text_ = std::move(text.append(text_, taken));
+    respellings_.clear();
+
+    std::ranges::fill(slots_, Entry{});
+    entries_ = 0;
+    index_lines(0);
+    return text_;
+}
+
+std::string_view IniSection::value_of(const Entry& entry) const {
+    const auto respelt = respellings_.find(entry.value);
+    return respelt == respellings_.end() ? text_at(entry.value) : respelt->second;
 }
 
 IniSection::Entry* IniSection::entry_of(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
         std::uint32_t size = 0;
 
         std::uint32_t end() const { return start + size; }
+        /// By where they start, for spans that do not overlap.
+        bool operator<(Span other) const { return start < other.start; }
     };
 
     /// How the text differs from what was last saved.
@@ -34,7 +37,8 @@ public:
     void append_lines(std::string_view lines) { text_.append(lines); }
     void end_last_line();
 
-    const std::string& text() const { return text_; }
+    /// With every value written so far in its place.
+    const std::string& text();
     const Changes& changes() const { return changes_; }
     void forget_changes() { changes_ = {}; }
 
@@ -45,6 +49,7 @@ private:
     };
 
     std::string_view text_at(Span span) const { return {text_.data() + span.start, span.size}; }
+    std::string_view value_of(const Entry& entry) const;
     Entry* entry_of(std::string_view key);
     Entry& slot_for(std::string_view key);
     void index_lines(std::size_t from);
@@ -52,6 +57,9 @@ private:
 
     std::string text_;
     Changes changes_;
+    /// New values of another width than the old, by the old one's place. Each would move all the text after
+    /// it, so they are put in the text all together when it is next asked for.
+    std::map<Span, std::string> respellings_;
 
     // A flat hash table, built when the section is first used: most of a large file never is. A standard map
     // would copy every key, and take several times the memory of the text.

@@ -88,7 +88,7 @@ void IniStore::save() {
 bool IniStore::patch_file() {
     std::vector<Storage::Patch> patches;
     std::size_t offset = 0;
-    for (const IniSection& section : sections_) {
+    for (IniSection& section : sections_) {
         if (section.changes().resized) return false;
 
         std::size_t first = section.text().size();
