@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -16,6 +17,8 @@ namespace {
 
 /// How many more system calls of a save may succeed before the disk is full. Negative for no limit.
 int calls_left = -1;
+/// Whether the folder refuses new files, as a read-only one does to all but root.
+bool creating_refused = false;
 
 template <class Call>
 auto unless_disk_is_full(Call call) -> decltype(call()) {
@@ -38,6 +41,10 @@ int __real_fdatasync(int file);
 int __real_rename(const char* from, const char* to);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
+    if (creating_refused && (flags & O_CREAT) != 0) {
+        errno = EACCES;
+        return -1;
+    }
     return unless_disk_is_full([=] { return __real_open(path, flags, mode); });
 }
 ssize_t __wrap_pwrite(int file, const void* bytes, size_t size, off_t offset) {
@@ -68,7 +75,10 @@ using Failure = rt::IniStore::Failure;
 
 class Durability : public ::testing::Test {
 protected:
-    ~Durability() override { calls_left = -1; }
+    ~Durability() override {
+        calls_left = -1;
+        creating_refused = false;
+    }
 
     std::vector<Note> stored(Instrument instrument) {
         return notes_in(OpenedSong(file).song.grids[instrument]);
@@ -169,6 +179,27 @@ TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
         }
         calls_left = -1;
         EXPECT_GE(step, 3) << "the failures were not injected";
+    }
+}
+
+TEST_F(Durability, AFolderThatRefusesANewFileIsNamedAsWhatRefused) {
+    OpenedSong opened(file);
+    opened.edit(0, 0);
+    creating_refused = true;
+    opened.state.instrument = drums;
+    opened.edit(1, 0);  // a new section, which no patch can make
+    ASSERT_THAT(opened.failures, SizeIs(1));
+    EXPECT_EQ(opened.failures[0].reason, "Permission denied to make a new file in " + folder.path().string());
+}
+
+TEST_F(Durability, ALeftoverTemporaryIsClearedAwayWhenTheFileIsOpened) {
+    const fs::path temporary = path.string() + ".tmp";
+    for (const bool stored_before : {true, false}) {
+        if (stored_before) OpenedSong(file).edit(0, 0);
+        write_file(temporary, "[grid11]\ncell_0_24=1\ncell_0_");
+        EXPECT_THAT(stored(piano), SizeIs(stored_before ? 1 : 0));
+        EXPECT_FALSE(fs::exists(temporary));
+        fs::remove(path);
     }
 }
 

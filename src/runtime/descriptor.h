@@ -23,6 +23,7 @@ public:
         : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
         if (number_ < 0) throw std::system_error(errno, std::generic_category(), path.c_str());
     }
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(number_); }

@@ -23,6 +23,17 @@ void write_at(const Descriptor& file, std::size_t offset, std::string_view bytes
     }
 }
 
+/// The file that a replacement takes the place of.
+fs::path target_of(const fs::path& path) {
+    // A rename would swap a link for a file.
+    return fs::is_symlink(path) ? fs::canonical(path) : fs::absolute(path);
+}
+
+/// Where a replacement is written before it takes the file's place.
+fs::path temporary_of(const fs::path& target) {
+    return target.string() + ".tmp";
+}
+
 /// Makes a rename last, on the file systems that can.
 void sync_folder(const fs::path& path) {
     const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
@@ -33,6 +44,9 @@ void sync_folder(const fs::path& path) {
 }  // namespace
 
 std::string DiskFile::read() {
+    // What a replacement cut short left behind. The rename had not happened, so the file is whole without it.
+    if (!fs::is_symlink(path_) || fs::exists(path_)) ::unlink(temporary_of(target_of(path_)).c_str());
+
     if (!fs::exists(fs::symlink_status(path_))) return {};
     const std::uintmax_t size = fs::file_size(path_);  // throws for a folder, a device or a broken link
     if (size > largest_file) throw std::system_error(std::make_error_code(std::errc::file_too_large));
@@ -56,14 +70,17 @@ bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) {
 }
 
 void DiskFile::replace(std::span<const std::string_view> pieces) {
-    // A rename would swap a link for a file, and would get round a file that its owner has made read-only.
-    const fs::path target = fs::is_symlink(path_) ? fs::canonical(path_) : fs::absolute(path_);
+    const fs::path target = target_of(path_);
     const fs::file_status old = fs::status(target);
+    // A rename would get round a file that its owner has made read-only.
     if (fs::exists(old)) checked(::access(target.c_str(), W_OK));
 
-    const fs::path temporary = target.string() + ".tmp";
+    const fs::path temporary = temporary_of(target);
+    const int created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (created < 0 && (errno == EACCES || errno == EPERM)) throw FolderRefused(errno, target.parent_path());
+    checked(created);
     try {
-        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const Descriptor file(created);
         // Unchecked: a file system that has no permissions refuses this.
         if (fs::exists(old)) ::fchmod(file.get(), static_cast<mode_t>(old.permissions()));
         std::size_t offset = 0;

@@ -12,6 +12,12 @@
 namespace rt {
 namespace {
 
+std::string reason_for(const std::system_error& error) {
+    const auto* refusal = dynamic_cast<const FolderRefused*>(&error);
+    if (!refusal) return error.code().message();
+    return fmt::format("{} to make a new file in {}", error.code().message(), refusal->folder.string());
+}
+
 bool has_changed(const IniSection& section) {
     return section.changes().resized || !section.changes().overwritten.empty();
 }
@@ -75,9 +81,8 @@ void IniStore::save() {
         // After a failed write nobody knows what reached the disk, so all of it is written again.
         if (rearranged_ || failing_ || !patch_file()) replace_file();
     } catch (const std::system_error& error) {
-        if (!std::exchange(failing_, true)) {
-            on_failure_({Failure::Kind::write, storage_.name(), error.code().message()});
-        }
+        if (!std::exchange(failing_, true))
+            on_failure_({Failure::Kind::write, storage_.name(), reason_for(error)});
         return;
     }
     for (IniSection& section : sections_) section.forget_changes();

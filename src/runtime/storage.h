@@ -1,11 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace rt {
+
+/// Thrown when the folder, and not the file, refuses: a replacement is first made as a new file beside it.
+struct FolderRefused : std::system_error {
+    FolderRefused(int error, std::filesystem::path refusing)
+        : std::system_error(error, std::generic_category()), folder(std::move(refusing)) {}
+
+    std::filesystem::path folder;
+};
 
 /// The bytes of one file. An operation that fails throws a std::system_error; a write that returns is
 /// durable.
