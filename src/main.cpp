@@ -14,6 +14,7 @@
 #include "composer/pictures.h"
 #include "host/app_window.h"
 #include "host/asset_folder.h"
+#include "host/data_folder.h"
 #include "host/desktop.h"
 #include "host/local_admob.h"
 #include "host/local_chartboost.h"

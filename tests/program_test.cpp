@@ -62,6 +62,18 @@ TEST_F(RealProgram, EndsCleanlyOnASignal) {
     }
 }
 
+TEST_F(RealProgram, KeepsSongsUnderHomeWhenTheDataSettingIsEmptyOrRelative) {
+    const fs::path home = folder / "home";
+    for (const char* setting : {"XDG_DATA_HOME=", "XDG_DATA_HOME=relative"}) {
+        start({setting, "HOME=" + home.string()});
+        ASSERT_TRUE(drew_a_frame()) << setting << process->output();
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+        EXPECT_TRUE(fs::is_directory(home / ".local/share/zemblo")) << setting;
+        EXPECT_FALSE(fs::exists(folder / "relative")) << setting;
+        fs::remove_all(home);
+    }
+}
+
 TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
     start();
     ASSERT_TRUE(drew_a_frame());

@@ -1,11 +1,8 @@
 #include "host/sdl_library.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <stdexcept>
-
-#include "host/owned.h"
 
 namespace zemblo {
 
@@ -21,13 +18,6 @@ SdlLibrary::SdlLibrary() {
 
 SdlLibrary::~SdlLibrary() {
     SDL_Quit();
-}
-
-std::filesystem::path data_folder(const char* app_name) {
-    const Owned<char, SDL_free> path{SDL_GetPrefPath(nullptr, app_name)};
-    if (!path)
-        throw std::runtime_error(fmt::format("there is no folder to keep songs in: {}", SDL_GetError()));
-    return path.get();
 }
 
 }  // namespace zemblo
