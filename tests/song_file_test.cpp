@@ -15,6 +15,10 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
+bool written_once(const std::string& text, std::string_view line_start) {
+    return text.find(line_start) == text.rfind(line_start);
+}
+
 TEST(SongFile, HoldsEveryCellOfASavedInstrumentAsPlainLines) {
     MemoryFile file;
     OpenedSong opened(file);
@@ -96,8 +100,19 @@ TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
         const OpenedSong again(file);
         EXPECT_EQ(again.song.grids, opened.song.grids);
         EXPECT_EQ(again.state.tempo, opened.state.tempo);
-        EXPECT_EQ(file.bytes.find("\ncell_5_5="), file.bytes.rfind("\ncell_5_5=")) << "written twice";
     }
+}
+
+TEST(SongFile, RespellsAnotherToolsValuesWithoutWritingAKeyTwice) {
+    MemoryFile file("[grid11]\ncell_0_23=nan\ncell_0_24=01\nmine=1\n[settings1]\ntempo=.8\nx=1\n");
+    OpenedSong opened(file);
+    opened.edit(5, 5);
+    opened.state.tempo.step(-1);
+    opened.edit(0, 0);
+    EXPECT_THAT(file.bytes, StartsWith("[grid11]\ncell_0_23=0\ncell_0_24=2\nmine=1\ncell_0_0=0\n"));
+    EXPECT_THAT(file.bytes, HasSubstr("[settings1]\ntempo=0.75\nx=1\n"));
+    EXPECT_TRUE(written_once(file.bytes, "\ncell_5_5="));
+    EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
 }
 
 TEST(SongFile, ClampsVolumes) {
