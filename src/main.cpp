@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "host/asset_folder.h"
 #include "host/data_folder.h"
 #include "host/desktop.h"
+#include "host/end_signals.h"
 #include "host/local_admob.h"
 #include "host/local_chartboost.h"
 #include "host/local_facebook.h"
@@ -48,8 +50,9 @@ void parse_size(const std::string& text, WindowOptions& options) {
                                            AppWindow::least_height, longest_side));
 }
 
-void run(const WindowOptions& options) {
+int run(const WindowOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
+    const EndSignals signals;
     const SdlLibrary sdl;
     const std::filesystem::path folder = data_folder("zemblo");
     const rt::FolderLock lock(folder);
@@ -84,8 +87,13 @@ void run(const WindowOptions& options) {
         cards.show(
             {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
     });
-    window.run(app.frames(), audio, painter);
-    app.finish();
+    std::atomic<bool> closing = false;
+    window.run(app.frames(), audio, painter,
+               {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
+                .due = [&] { return closing || signals.caught() != 0; }});
+    if (app.finish()) return EXIT_SUCCESS;
+    log_line(app.unsaved());
+    return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -103,8 +111,7 @@ int main(int argc, char** argv) try {
     command_line.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(command_line, argc, argv);
 
-    zemblo::run(options);
-    return EXIT_SUCCESS;
+    return zemblo::run(options);
 } catch (const std::exception& error) {
     zemblo::log_line(error.what());
     return EXIT_FAILURE;

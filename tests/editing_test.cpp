@@ -3,6 +3,8 @@
 namespace zemblo {
 namespace {
 
+using ::testing::StartsWith;
+
 TEST_F(Composer, TapsCycleACellAndEachIsStoredAtOnce) {
     for (const auto& expected : {std::vector{Note{15, 35}}, {Note{15, 35, Cell::hold}}, {}}) {
         tap_cell(15, 11);
@@ -190,6 +192,61 @@ TEST_F(Composer, AFailedSaveIsToldOnACardAndTriedAgainAtTheEnd) {
 
     file.full = false;
     app->finish();
+    restart();
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
+}
+
+TEST_F(Composer, SaysOnceThatTheSongIsSafeWhenSavingWorksAgain) {
+    file.full = true;
+    tap_cell(0, 0);
+    dismiss_card();
+    tap_cell(1, 0);
+    EXPECT_FALSE(app->card_showing());
+
+    file.full = false;
+    tap_cell(2, 0);
+    EXPECT_EQ(dismiss_card(), "Your song is safe now: Zemblo could save it again, in#memory");
+    tap_cell(3, 0);
+    EXPECT_FALSE(app->card_showing());
+}
+
+TEST_F(Composer, AClosingThatWouldLoseChangesAsksFirstAndCanBePutOff) {
+    file.full = true;
+    tap_cell(0, 0);
+    dismiss_card();
+    choose_instrument(drums);
+    tap_cell(1, 1);
+    bool closed = false;
+    app->ask_to_close([&] { closed = true; });
+    run();
+    EXPECT_THAT(texts(), Contains("Close and lose your changes?"));
+    EXPECT_THAT(texts(),
+                Contains(StartsWith("memory#No space left on device##Not saved: song 1 (Piano, Drums,")));
+    choose_on_card("Keep open");
+    EXPECT_FALSE(closed || app->card_showing());
+
+    app->ask_to_close([&] { closed = true; });  // still full
+    run();
+    choose_on_card("Close");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(
+        app->unsaved(),
+        "not saved: song 1 (Piano, Drums, tempo and volumes), the master settings, in memory: No space left "
+        "on device");
+    EXPECT_EQ(file.bytes, past_the_tutorial);
+}
+
+TEST_F(Composer, AClosingSavesWhatItCanAndGoesWithoutAWord) {
+    file.full = true;
+    tap_cell(0, 0);
+    dismiss_card();
+    press("btn_inst_next");  // whose deferred half is still to come
+    file.full = false;
+    bool closed = false;
+    app->ask_to_close([&] { closed = true; });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(app->card_showing());
+    EXPECT_EQ(app->unsaved(), "");
     restart();
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
 }

@@ -15,6 +15,7 @@
 #include "support/notes.h"
 #include "support/onsets.h"
 #include "support/opened_song.h"
+#include "support/sample_settings.h"
 
 namespace zemblo {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class RealProgram : public ::testing::Test, protected Program {
 protected:
@@ -55,7 +57,7 @@ TEST_F(RealProgram, NamesAMissingAsset) {
 }
 
 TEST_F(RealProgram, EndsCleanlyOnASignal) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         start({}, {"--size", "800x600"});
         ASSERT_TRUE(drew_a_frame()) << process->output();
         EXPECT_EQ(process->stop(signal), 0) << process->output();
@@ -98,6 +100,22 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
         EXPECT_TRUE(drew_a_frame());
         EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
     }
+}
+
+/// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
+/// app.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
+    MemoryFile file(past_the_tutorial);
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
+    std::vector<rt::Point> places;
+    places.reserve(names.size());
+    for (const std::string_view name : names) {
+        places.push_back(app.place_of(name));
+        app.tap(name);
+    }
+    return places;
 }
 
 /// Which of the twelve notes above middle C is the strongest.
@@ -145,6 +163,59 @@ protected:
 
     VirtualDisplay display;
 };
+
+TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
+    MemoryFile full(past_the_tutorial);
+    OpenedSong opened(full);
+    for (const Instrument instrument : Instrument::all()) {
+        for (int step = 0; step < grid_width; ++step)
+            opened.song.grids[instrument].at(step, 24) = Cell::start;
+    }
+    opened.store.save_slot();
+    write_file(song_file(), full.bytes);
+
+    display.show(*this);
+    display.click(places_of({"btn_inst", "btn_instscreen_clear", "btn_clear_song", "btn_clearconfirm_yes"}),
+                  true);
+    EXPECT_EQ(process->stop(SIGHUP), 0) << process->output();
+    rt::DiskFile file(song_file());
+    const OpenedSong cleared(file);
+    for (const Instrument instrument : Instrument::all())
+        EXPECT_THAT(notes_in(cleared.song.grids[instrument]), IsEmpty()) << instrument;
+}
+
+/// A song file in which a folder stands.
+struct FolderInItsPlace final : rt::Storage {
+    explicit FolderInItsPlace(std::filesystem::path path) : path(std::move(path)) {}
+
+    std::string name() const override { return path.string(); }
+    std::string read() override { throw std::system_error(std::make_error_code(std::errc::is_a_directory)); }
+    bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
+    void replace(std::span<const std::string_view> /*pieces*/) override {}
+
+    std::filesystem::path path;
+};
+
+TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
+    fs::create_directories(song_file());
+    FolderInItsPlace unreadable(song_file());
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp told(unreadable, sound, clients, {.settings = quiet_settings()});
+
+    display.show(*this);
+    std::vector<rt::Point> taps(1 + TutorialScreen::course_pages, {1366, 700});  // as a new user
+    taps.front() = told.texts().back().centre;
+    taps.push_back(HeadlessApp::cell_centre(0, 11));
+    display.click(taps);
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_THAT(
+        process->output(),
+        HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano, tempo and volumes), the master settings, "
+                              "in {}: Is a directory\n",
+                              song_file().string())));
+    EXPECT_TRUE(fs::is_empty(song_file()));
+}
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
     display.show(*this);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "composer/developer_screen.h"
 #include "composer/hint_screen.h"
 #include "composer/tutorial_screen.h"
@@ -18,12 +20,23 @@ rt::Card store_failure_card(const rt::IniStore::Failure& failure) {
             fmt::format("{}#{}##{}", failure.file, failure.reason, outlook)};
 }
 
+rt::Card saved_again_card(const std::string& file) {
+    return {"Your song is safe now", fmt::format("Zemblo could save it again, in#{}", file)};
+}
+
 }  // namespace
 
 App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const SampleSet& samples,
          rt::Random& random, rt::Cards& cards, const ServiceSettings& settings, const ServiceClients& clients)
-    : ini_(song_file,
-           [&cards](const rt::IniStore::Failure& failure) { cards.show(store_failure_card(failure)); }),
+    : cards_(cards),
+      ini_(
+          song_file,
+          [this](const rt::IniStore::Failure& failure) {
+              if (!closing_) cards_.show(store_failure_card(failure));
+          },
+          [this, &song_file] {
+              if (!closing_) cards_.show(saved_again_card(song_file.name()));
+          }),
       model_(ini_),
       services_(settings, clients, model_.state, cards),
       hints_(model_.state, settings),
@@ -35,9 +48,29 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
     navigator()(ScreenId::composer);
 }
 
-void App::finish() {
+bool App::finish() {
     composer_->finish_timers();
     ini_.save();
+    return !ini_.unsaved();
+}
+
+std::string App::unsaved() const {
+    if (!ini_.unsaved()) return {};
+    const rt::IniStore::Failure& failure = *ini_.failure();
+    return fmt::format("not saved: {}, in {}: {}", model_.store.unsaved(), failure.file, failure.reason);
+}
+
+void App::ask_to_close(std::function<void()> close) {
+    if (std::exchange(closing_, true)) return;  // the card is up already
+    if (finish()) return close();
+
+    const rt::IniStore::Failure& failure = *ini_.failure();
+    cards_.show(
+        {"Close and lose your changes?",
+         fmt::format("{}#{}##Not saved: {}.##Keep Zemblo open to set this right, then close it again; or "
+                     "close it now and lose them.",
+                     failure.file, failure.reason, model_.store.unsaved()),
+         {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
 }
 
 GoTo App::navigator() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "composer/composer_screen.h"
 #include "runtime/frame_loop.h"
@@ -15,8 +17,14 @@ public:
 
     rt::FrameLoop& frames() { return frames_; }
 
-    /// For an orderly end: runs what a button has still deferred, and gives a failed save one last try.
-    void finish();
+    /// For an orderly end: runs what a button has still deferred, and gives a failed save one last try. False
+    /// if something is still not saved.
+    bool finish();
+    /// What is not saved, where, and why, in a line: empty if all is saved.
+    std::string unsaved() const;
+    /// For the user's close of the window. Calls `close` at once if all can be saved, or else when the user
+    /// has agreed on a card to lose what could not.
+    void ask_to_close(std::function<void()> close);
 
     // For looking only.
     const Model& model() const { return model_; }
@@ -26,6 +34,8 @@ private:
     GoTo navigator();
     std::shared_ptr<rt::Screen> make_screen(ScreenId id);
 
+    rt::Cards& cards_;
+    bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
     rt::IniStore ini_;
     Model model_;
     Services services_;

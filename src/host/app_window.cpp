@@ -69,13 +69,16 @@ rt::Size AppWindow::size() const {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-void AppWindow::run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter) {
+void AppWindow::run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter, const Ending& ending) {
     FrameThread frames(loop, audio, wake_main_thread);
     while (true) {
+        // Asked before the events are taken, so that a tap made just before the end still counts.
+        const bool due = ending.due();
         bool disturbed = false;
         SDL_Event event;
-        for (bool got = SDL_WaitEventTimeout(&event, longest_wait_ms); got; got = SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) return;
+        for (bool got = SDL_WaitEventTimeout(&event, due ? 0 : longest_wait_ms); got;
+             got = SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) frames.post(ending.on_close);
             if (event.type == SDL_WINDOWEVENT) {
                 frames.resize(display());
                 disturbed |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -83,6 +86,7 @@ void AppWindow::run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter) {
             }
             if (const auto touch = pointer_.translate(event, size(), display())) frames.touch(*touch);
         }
+        if (due) return;
 
         std::vector<PixelArea> changed;
         if (const auto list = frames.take_new_list()) changed = painter.paint(*list);

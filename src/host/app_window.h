@@ -2,6 +2,7 @@
 
 #include <SDL_video.h>
 
+#include <functional>
 #include <span>
 
 #include "host/frame_thread.h"
@@ -17,6 +18,12 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
+/// How a run of the window comes to its end.
+struct Ending {
+    std::function<void()> on_close;  ///< On the frames' thread, when the user closes the window.
+    std::function<bool()> due;       ///< Asked on the main thread, which ends the run when it holds.
+};
+
 /// The program's window. It belongs to the main thread.
 class AppWindow {
 public:
@@ -29,8 +36,8 @@ public:
     /// The drawable area, in pixels.
     rt::Size display() const;
 
-    /// Feeds the frames with touches and shows what they draw, until the user or a signal ends the program.
-    void run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter);
+    /// Feeds the frames with touches and shows what they draw, until the end is due.
+    void run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter, const Ending& ending);
 
 private:
     rt::Size size() const;

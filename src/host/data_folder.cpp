@@ -27,7 +27,7 @@ fs::path data_folder(std::string_view app_name) {
         if (home.empty()) throw std::runtime_error("there is no folder to keep songs in: HOME is not set");
         base = home / ".local/share";
     }
-    const fs::path folder = base / app_name;
+    fs::path folder = base / app_name;
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {

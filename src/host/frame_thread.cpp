@@ -29,6 +29,11 @@ void FrameThread::resize(rt::Size display) {
     display_ = display;
 }
 
+void FrameThread::post(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+}
+
 std::shared_ptr<const rt::DisplayList> FrameThread::take_new_list() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(new_list_, nullptr);
@@ -59,10 +64,15 @@ void FrameThread::run(const std::stop_token& stop) {
 }
 
 void FrameThread::pass_on_input() {
-    const std::scoped_lock lock(mutex_);
-    if (display_) loop_.resize(*display_);
-    for (const rt::TouchEvent event : touches_) loop_.touches().push(event);
-    touches_.clear();
+    std::vector<std::function<void()>> jobs;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (display_) loop_.resize(*display_);
+        for (const rt::TouchEvent event : touches_) loop_.touches().push(event);
+        touches_.clear();
+        jobs.swap(jobs_);
+    }
+    for (const auto& job : jobs) job();
 }
 
 void FrameThread::publish_list() {

@@ -22,6 +22,8 @@ public:
 
     void touch(rt::TouchEvent event);
     void resize(rt::Size display);
+    /// Runs `job` on the frames' thread, before the next frame.
+    void post(std::function<void()> job);
     /// The newest display list, or nothing if it has been taken already.
     std::shared_ptr<const rt::DisplayList> take_new_list();
 
@@ -35,8 +37,9 @@ private:
     std::function<void()> on_new_list_;
     std::shared_ptr<const rt::DisplayList> published_;
 
-    std::mutex mutex_;  ///< Guards the three below.
+    std::mutex mutex_;  ///< Guards the four below.
     std::vector<rt::TouchEvent> touches_;
+    std::vector<std::function<void()>> jobs_;
     std::optional<rt::Size> display_;
     std::shared_ptr<const rt::DisplayList> new_list_;
 

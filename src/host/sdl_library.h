@@ -2,7 +2,7 @@
 
 namespace zemblo {
 
-/// Holds SDL open. From its making, SIGINT and SIGTERM arrive as quit events.
+/// Holds SDL open. It leaves signals alone: a quit event means that the user has closed the window.
 class SdlLibrary {
 public:
     SdlLibrary();

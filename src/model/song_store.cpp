@@ -1,9 +1,10 @@
 #include "model/song_store.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zemblo {
 namespace {
@@ -87,6 +88,20 @@ void SongStore::load_slot() {
     read_master();
     for (const Instrument instrument : Instrument::all()) read_instrument(instrument);
     song_.screen_scroll();
+}
+
+std::string SongStore::unsaved() const {
+    std::vector<std::string> parts;
+    for (const Slot slot : Slot::all()) {
+        std::vector<std::string_view> what;
+        for (const Instrument instrument : Instrument::all()) {
+            if (ini_.unsaved(grid_section(slot, instrument))) what.push_back(instruments[instrument].name);
+        }
+        if (ini_.unsaved(settings_section(slot))) what.emplace_back("tempo and volumes");
+        if (!what.empty()) parts.push_back(fmt::format("song {} ({})", int{slot}, fmt::join(what, ", ")));
+    }
+    if (ini_.unsaved("master")) parts.emplace_back("the master settings");
+    return fmt::format("{}", fmt::join(parts, ", "));
 }
 
 void SongStore::write_master() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/app_state.h"
@@ -34,6 +35,9 @@ public:
     void load_new();
     /// The same for all instruments of the current slot.
     void load_slot();
+
+    /// In words, what a save has not yet put on storage, as "song 2 (Piano, Drums)". Empty if nothing.
+    std::string unsaved() const;
 
 private:
     void write_master();

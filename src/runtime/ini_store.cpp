@@ -24,13 +24,16 @@ bool has_changed(const IniSection& section) {
 
 }  // namespace
 
-IniStore::IniStore(Storage& storage, FailureHandler on_failure)
-    : storage_(storage), on_failure_(std::move(on_failure)), sections_(1) {
+IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again)
+    : storage_(storage),
+      on_failure_(std::move(on_failure)),
+      on_saved_again_(std::move(on_saved_again)),
+      sections_(1) {
     try {
         parse(storage_.read());
     } catch (const std::system_error& error) {
-        unreadable_ = true;
-        on_failure_({Failure::Kind::read, storage_.name(), error.code().message()});
+        failure_ = {Failure::Kind::read, storage_.name(), error.code().message()};
+        on_failure_(*failure_);
     }
 }
 
@@ -76,17 +79,29 @@ IniSection& IniStore::add_section(std::string_view name, std::string_view header
 }
 
 void IniStore::save() {
-    if (unreadable_ || std::ranges::none_of(sections_, has_changed)) return;
+    const bool failing = failure_.has_value();
+    if (!unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
     try {
         // After a failed write nobody knows what reached the disk, so all of it is written again.
-        if (rearranged_ || failing_ || !patch_file()) replace_file();
+        if (rearranged_ || failing || !patch_file()) replace_file();
     } catch (const std::system_error& error) {
-        if (!std::exchange(failing_, true))
-            on_failure_({Failure::Kind::write, storage_.name(), reason_for(error)});
+        failure_ = {Failure::Kind::write, storage_.name(), reason_for(error)};
+        if (!failing) on_failure_(*failure_);
         return;
     }
     for (IniSection& section : sections_) section.forget_changes();
-    failing_ = rearranged_ = false;
+    rearranged_ = false;
+    failure_.reset();
+    if (failing && on_saved_again_) on_saved_again_();
+}
+
+bool IniStore::unsaved() const {
+    return std::ranges::any_of(sections_, has_changed);
+}
+
+bool IniStore::unsaved(std::string_view section) const {
+    const auto found = by_name_.find(section);
+    return found != by_name_.end() && has_changed(*found->second);
 }
 
 /// Writes each section's changed span in place. False if that cannot be done safely.

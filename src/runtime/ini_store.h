@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ public:
     /// Told of a failure once, and not again until a save has succeeded.
     using FailureHandler = std::function<void(const Failure&)>;
 
-    IniStore(Storage& storage, FailureHandler on_failure);
+    /// `on_saved_again` is told when a save succeeds after one that failed.
+    IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again = {});
 
     /// Nothing, if the file has no such section.
     IniSection* find(std::string_view name);
@@ -39,6 +41,12 @@ public:
     /// Puts every change on storage. If the process dies meanwhile, each value is its old or its new one.
     void save();
 
+    /// Whether a change is not on storage yet, in any section or in the one named.
+    bool unsaved() const;
+    bool unsaved(std::string_view section) const;
+    /// Why: the last failure, while there are changes that it kept from storage.
+    const std::optional<Failure>& failure() const { return failure_; }
+
 private:
     void parse(std::string_view text);
     IniSection& add_section(std::string_view name, std::string_view header);
@@ -47,10 +55,10 @@ private:
 
     Storage& storage_;
     FailureHandler on_failure_;
+    std::function<void()> on_saved_again_;
     std::deque<IniSection> sections_;  ///< In the file's order. The first is whatever precedes any header.
     std::map<std::string, IniSection*, std::less<>> by_name_;
-    bool unreadable_ = false;
-    bool failing_ = false;
+    std::optional<Failure> failure_;
     bool rearranged_ = false;  ///< The sections do not lie in the file as they do here.
 };
 

@@ -84,6 +84,14 @@ protected:
         return said;
     }
 
+    /// Taps the choice of that name on the card that is showing.
+    void choose_on_card(std::string_view choice) {
+        const std::vector<rt::Text> all = app->texts();
+        const auto found = std::ranges::find(all, choice, &rt::Text::text);
+        ASSERT_TRUE(app->card_showing() && found != all.end()) << "no choice " << choice;
+        app->press(found->centre);
+    }
+
     const AppState& state() const { return app->state(); }
     const rt::Object& object(std::string_view name) const {
         const rt::Object* found = app->find(name);

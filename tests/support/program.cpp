@@ -146,12 +146,13 @@ Process& VirtualDisplay::show(Program& program, const Words& settings, const Wor
     return process;
 }
 
-void VirtualDisplay::click(const std::vector<rt::Point>& places) const {
+void VirtualDisplay::click(const std::vector<rt::Point>& places, bool slowly) const {
     const rt::Letterbox letterbox(DisplaySetup(screen_).canvas, screen_);
     Words command{"xdotool"};
     for (const rt::Point place : places) {
         const rt::Point pixel = letterbox.to_display(place);
         const auto whole = [](double pixels) { return std::to_string(static_cast<int>(pixels)); };
+        if (slowly && command.size() > 1) command = joined(command, {"sleep", "0.5"});
         command =
             joined(command, {"mousemove", whole(pixel.x), whole(pixel.y), "click", "--delay", "0", "1"});
     }

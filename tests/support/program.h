@@ -65,8 +65,9 @@ public:
 
     /// Starts the program here, and waits for its window.
     Process& show(Program& program, const Words& settings = {}, const Words& options = {}) const;
-    /// Real pointer events, at places on the canvas as a window that fills the screen shows it.
-    void click(const std::vector<rt::Point>& places) const;
+    /// Real pointer events, at places on the canvas as a window that fills the screen shows it. Slowly
+    /// enough, if asked, for each control to have done all it defers before the next is clicked.
+    void click(const std::vector<rt::Point>& places, bool slowly = false) const;
 
 private:
     rt::Size screen_;

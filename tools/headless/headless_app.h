@@ -34,7 +34,9 @@ public:
                 const Options& options);
 
     void run(int frames = 1);
-    void finish() { app_->finish(); }
+    bool finish() { return app_->finish(); }
+    void ask_to_close(std::function<void()> close) { app_->ask_to_close(std::move(close)); }
+    std::string unsaved() const { return app_->unsaved(); }
     /// The start of the next frame.
     rt::SampleTime now() const { return now_; }
 
