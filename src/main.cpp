@@ -57,7 +57,10 @@ int run(const WindowOptions& options) {
     const std::filesystem::path folder = data_folder("zemblo");
     const rt::FolderLock lock(folder);
     if (lock.taken_elsewhere()) {
-        throw std::runtime_error(fmt::format("another copy is already running on {}", folder.string()));
+        // Told on the screen too: started from a desktop, it would otherwise seem to do nothing.
+        const std::string message = fmt::format("another copy is already running on {}", folder.string());
+        show_message_box("Zemblo", fmt::format("Zemblo cannot start: {}.", message));
+        throw std::runtime_error(message);
     }
 
     const std::filesystem::path assets = find_assets();

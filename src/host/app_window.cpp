@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "host/sdl_library.h"
+
 namespace zemblo {
 namespace {
 
@@ -19,8 +21,7 @@ void start_video() {
     const char* asked_for = SDL_getenv("SDL_VIDEODRIVER");
 
     // With no display SDL falls back on a driver that shows nothing, and the user would wait for a window.
-    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    if (!started || (invisible && (!asked_for || !*asked_for))) {
+    if (!started || (shows_nothing(driver) && (!asked_for || !*asked_for))) {
         throw std::runtime_error(
             "there is no display to open a window on. To run without one, use xvfb-run or set "
             "SDL_VIDEODRIVER=dummy");

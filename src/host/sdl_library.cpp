@@ -21,4 +21,15 @@ SdlLibrary::~SdlLibrary() {
     SDL_Quit();
 }
 
+bool shows_nothing(std::string_view video_driver) {
+    return video_driver == "offscreen" || video_driver == "dummy" || video_driver == "evdev";
+}
+
+void show_message_box(const char* title, const std::string& message) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!shows_nothing(SDL_GetCurrentVideoDriver()))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace zemblo
