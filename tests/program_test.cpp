@@ -186,7 +186,7 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
 
 /// A song file in which a folder stands.
 struct FolderInItsPlace final : rt::Storage {
-    explicit FolderInItsPlace(std::filesystem::path path) : path(std::move(path)) {}
+    explicit FolderInItsPlace(std::filesystem::path where) : path(std::move(where)) {}
 
     std::string name() const override { return path.string(); }
     std::string read() override { throw std::system_error(std::make_error_code(std::errc::is_a_directory)); }
