@@ -65,12 +65,15 @@ void App::ask_to_close(std::function<void()> close) {
     if (finish()) return close();
 
     const rt::IniStore::Failure& failure = *ini_.failure();
-    cards_.show(
-        {"Close and lose your changes?",
-         fmt::format("{}#{}##Not saved: {}.##Keep Zemblo open to set this right, then close it again; or "
-                     "close it now and lose them.",
-                     failure.file, failure.reason, model_.store.unsaved()),
-         {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
+    const char* outlook =
+        failure.kind == rt::IniStore::Failure::Kind::read
+            ? "Zemblo could not read the file when it started, and will not write over it."
+            : "Keep Zemblo open to set this right, then close it again; or close it now and "
+              "lose them.";
+    cards_.show({"Close and lose your changes?",
+                 fmt::format("{}#{}##Not saved: {}.##{}", failure.file, failure.reason,
+                             model_.store.unsaved(), outlook),
+                 {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
 }
 
 GoTo App::navigator() {

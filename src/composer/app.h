@@ -20,7 +20,7 @@ public:
     /// For an orderly end: runs what a button has still deferred, and gives a failed save one last try. False
     /// if something is still not saved.
     bool finish();
-    /// What is not saved, where, and why, in a line: empty if all is saved.
+    /// After a finish, what it could not save, where, and why, in a line: empty if all is saved.
     std::string unsaved() const;
     /// For the user's close of the window. Calls `close` at once if all can be saved, or else when the user
     /// has agreed on a card to lose what could not.

@@ -44,7 +44,7 @@ public:
     /// Whether a change is not on storage yet, in any section or in the one named.
     bool unsaved() const;
     bool unsaved(std::string_view section) const;
-    /// Why: the last failure, while there are changes that it kept from storage.
+    /// Why, after a save: the file could not be read, or the last save failed.
     const std::optional<Failure>& failure() const { return failure_; }
 
 private:
