@@ -152,7 +152,7 @@ void VirtualDisplay::click(const std::vector<rt::Point>& places, bool slowly) co
     for (const rt::Point place : places) {
         const rt::Point pixel = letterbox.to_display(place);
         const auto whole = [](double pixels) { return std::to_string(static_cast<int>(pixels)); };
-        if (slowly && command.size() > 1) command = joined(command, {"sleep", "0.5"});
+        if (slowly && command.size() > 1) command = joined(command, {"sleep", "1"});
         command =
             joined(command, {"mousemove", whole(pixel.x), whole(pixel.y), "click", "--delay", "0", "1"});
     }
