@@ -86,7 +86,49 @@ TEST_F(Painting, ATapRepaintsItsCellInItsNotesColour) {
     ASSERT_EQ(changed.size(), 1);
     EXPECT_NEAR(changed[0].width(), 100 * 701 / 2732.0, 1);
     EXPECT_EQ(painter.image().row(changed[0].top + 12)[changed[0].left + 12], 0xFFFF0000);
-    EXPECT_EQ(painter.image().row(5)[350], 0xFF10131B) << "the letterbox";
+}
+
+/// How far apart two pixels are, in the channel where they differ most.
+int distance(std::uint32_t one, std::uint32_t other) {
+    int most = 0;
+    for (const int shift : {0, 8, 16})
+        most = std::max(most, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+    return most;
+}
+
+TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
+    struct Place {
+        const char* name;
+        std::function<void()> go;
+    };
+    const std::vector<Place> places{
+        {"the grid", [&] { choose_instrument(drums); }},
+        {"the instrument screen", [&] { tap("btn_inst"); }},
+        {"the hint screen", [&] { tap("btn_inst"), tap("btn_hint"); }},
+        {"the tutorial", [&] { file.bytes.clear(), restart(); }},
+    };
+    for (const rt::Size display : {rt::Size{2048, 1536}, rt::Size{1280, 800}, rt::Size{1024, 768}}) {
+        for (const Place& place : places) {
+            options.display = display;
+            file.bytes = past_the_tutorial;
+            restart();
+            place.go();
+            Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+            painter.paint(app->display_list());
+            const Bitmap& image = painter.image();
+
+            // The canvas's first and last rows are backing only. Beyond them, a gradient goes on a little.
+            const rt::Letterbox letterbox(app->display_list().canvas(), display);
+            const int top = static_cast<int>(letterbox.to_display({}).y) + 1;
+            const int bottom = image.height() - top;
+            for (int x = 0; x < image.width(); x += 8) {
+                ASSERT_LE(distance(image.row(0)[x], image.row(top)[x]), 6)
+                    << place.name << " at " << display.width << "x" << display.height << ", top, x " << x;
+                ASSERT_LE(distance(image.row(image.height() - 1)[x], image.row(bottom - 1)[x]), 6)
+                    << place.name << " at " << display.width << "x" << display.height << ", bottom, x " << x;
+            }
+        }
+    }
 }
 
 TEST(Assets, AMissingOrDamagedFileIsNamed) {

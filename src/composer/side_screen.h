@@ -12,7 +12,7 @@ namespace zemblo {
 class SideScreen : public AppScreen {
 protected:
     SideScreen(AppState& state, SongStore& store, const GoTo& go_to) {
-        add({.picture = &pictures::page_bg});
+        add({.picture = &pictures::page_bg, .backing = true});
         add_button(*this,
                    {
                        .picture = &pictures::btn_hint_back,

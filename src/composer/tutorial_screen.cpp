@@ -10,7 +10,7 @@ TutorialScreen::TutorialScreen(AppState& state, SongStore& store, Analytics& ana
       store_(store),
       go_to_(std::move(go_to)),
       page_(add({.picture = &pictures::tut_1, .position = {366, 60}, .depth = -990})) {
-    add({.picture = &pictures::page_bg});
+    add({.picture = &pictures::page_bg, .backing = true});
 
     page_.on_press = [this](rt::Point) {
         if (turn_page() && page_.frame != course_pages) return;

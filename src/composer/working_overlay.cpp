@@ -8,8 +8,10 @@ namespace zemblo {
 WorkingOverlay::WorkingOverlay(rt::Screen& screen, Stage& stage, AppState& state, Hints& hints,
                                const DisplaySetup& setup)
     : screen_(screen), stage_(stage), state_(state), hints_(hints), setup_(setup) {
-    stage.add(View::working,
-              rt::Object{.picture = &pictures::working_bg, .depth = layout::cover_depth, .scale = 2});
+    stage.add(
+        View::working,
+        rt::Object{
+            .picture = &pictures::working_bg, .depth = layout::cover_depth, .scale = 2, .backing = true});
     rt::Object& card =
         stage.add(View::working, rt::Object{.picture = &pictures::hint_bg, .depth = layout::cover_depth});
     stage.each_frame(View::working, [&] { card.position = setup.canvas.centre(); });

@@ -42,13 +42,13 @@ std::vector<PixelArea> Painter::paint(const rt::DisplayList& list) {
 
     std::vector<Stamp> before = std::exchange(stamps_, {});
     const Space canvas = space_of(list.canvas(), display);
+    const Space backing{canvas.letterbox, image_.area()};
     const Space overlay = space_of(display, display);
     for (const rt::DisplayList::Item& item : list.items()) {
-        std::visit(
-            [&](const auto& shape) {
-                this->place(shape, item.layer == rt::Layer::canvas ? canvas : overlay);
-            },
-            item.shape);
+        const Space& space = item.layer == rt::Layer::canvas    ? canvas
+                             : item.layer == rt::Layer::backing ? backing
+                                                                : overlay;
+        std::visit([&](const auto& shape) { this->place(shape, space); }, item.shape);
     }
 
     std::vector<PixelArea> changed = resized ? std::vector{image_.area()} : differences(before);

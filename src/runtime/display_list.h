@@ -10,9 +10,10 @@
 
 namespace rt {
 
-/// The canvas is measured in layout units and letterboxed into the display. The overlay is measured in
+/// The canvas is measured in layout units and letterboxed into the display, and cut off at its edges. A
+/// backing is measured as the canvas is, but reaches on over the letterbox. The overlay is measured in
 /// display pixels and fills it.
-enum class Layer { canvas, overlay };
+enum class Layer { canvas, backing, overlay };
 
 struct Sprite {
     const Picture* picture = nullptr;
@@ -56,10 +57,16 @@ public:
     Letterbox(Size canvas, Size display);
 
     double scale() const { return scale_; }
+    /// The whole display, in canvas units.
+    Rect display_area() const {
+        const Point corner = to_canvas({});
+        return {corner.x, corner.y, display_.width / scale_, display_.height / scale_};
+    }
     Point to_display(Point on_canvas) const { return corner_ + on_canvas * scale_; }
     Point to_canvas(Point on_display) const { return (on_display - corner_) * (1 / scale_); }
 
 private:
+    Size display_;
     double scale_;
     Point corner_;
 };
@@ -80,6 +87,9 @@ public:
 
     /// A frame beyond the picture's last wraps round.
     void draw(Sprite sprite);
+    /// Stretches the sprite so that each of its sides that meets an edge of the canvas, or lies beyond it,
+    /// reaches the edge of the display: no letterbox shows beside a backing that fills the canvas.
+    void draw_backing(Sprite sprite);
     void draw(const Box& box, Layer layer = Layer::canvas) { items_.push_back({layer, box}); }
     void draw(Text text, Layer layer = Layer::canvas) { items_.push_back({layer, std::move(text)}); }
 

@@ -26,15 +26,24 @@ struct Object {
     std::optional<double> pressed_scale{};
     Colour tint = white;
     double opacity = 1;
-    bool round = false;   ///< Touched only within the circle that fills its touch area.
-    bool active = true;   ///< An inactive object is neither drawn nor touched. Its timers run on.
-    bool visible = true;  ///< An invisible one is only not drawn.
+    bool round = false;    ///< Touched only within the circle that fills its touch area.
+    bool active = true;    ///< An inactive object is neither drawn nor touched. Its timers run on.
+    bool visible = true;   ///< An invisible one is only not drawn.
+    bool backing = false;  ///< Reaches over the letterbox where it meets the canvas's edges.
 
     TouchHandler on_press{};
     TouchHandler on_release{};
     std::function<void(DisplayList&)> on_draw{};  ///< Draws in place of the picture.
     Timers timers{};
 
+    Sprite sprite() const {
+        return {.picture = picture,
+                .frame = static_cast<int>(frame),
+                .position = position,
+                .scale = drawn_scale(),
+                .tint = tint,
+                .opacity = opacity};
+    }
     Rect touch_area() const { return picture->bounds(position, scale); }
     bool touched_at(Point point) const {
         const Rect area = touch_area();

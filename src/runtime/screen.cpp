@@ -49,12 +49,11 @@ void Screen::draw(DisplayList& list) {
             object->on_draw(list);
             continue;
         }
-        list.draw(Sprite{.picture = object->picture,
-                         .frame = static_cast<int>(object->frame),
-                         .position = object->position,
-                         .scale = object->drawn_scale(),
-                         .tint = object->tint,
-                         .opacity = object->opacity});
+        if (object->backing) {
+            list.draw_backing(object->sprite());
+        } else {
+            list.draw(object->sprite());
+        }
         object->frame = std::fmod(object->frame + object->frame_speed, object->picture->frames);
     }
 }
