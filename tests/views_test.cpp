@@ -161,6 +161,29 @@ TEST_F(Composer, WearsTheCurrentInstrumentAndShowsItsNeighbours) {
     EXPECT_EQ(object("inst_inst_icon_highlight").position, (rt::Point{880, 1190}));
 }
 
+TEST_F(Composer, APressedButtonKeepsItsCaptionInFrontOfIt) {
+    // The stepper's two keys have one picture: the one to look for is the one at the button's place.
+    const auto place_in_list = [&](std::string_view picture, std::string_view button) {
+        const auto& items = app->display_list().items();
+        const auto found = std::ranges::find_if(items, [&](const rt::DisplayList::Item& item) {
+            const auto* sprite = std::get_if<rt::Sprite>(&item.shape);
+            return sprite && sprite->picture->name == picture && sprite->position == object(button).position;
+        });
+        return found - items.begin();
+    };
+    for (const auto& [button, picture, caption] : {
+             std::tuple{"btn_play_all", "btn_play_all", "play_label"},
+             {"btn_play", "btn_play", "playinst_label"},
+             {"btn_mute_inst", "btn_mute_inst", "mute_label"},
+             {"btn_instvol_up", "pale_stepper", "up_label"},
+             {"btn_instvol_down", "pale_stepper", "down_label"},
+         }) {
+        press(button);
+        EXPECT_GT(place_in_list(caption, button), place_in_list(picture, button)) << button;
+        run(3);
+    }
+}
+
 TEST_F(Composer, ThereIsOneHintCardHoweverOftenTheOverlayShows) {
     tap("btn_inst");
     tap("btn_song_next", 3);

@@ -9,6 +9,17 @@ rt::Object& add_button(rt::Screen& screen, Button button, Button::Action stop_cl
         .position = button.position,
         .depth = button.depth,
     });
+    if (button.caption) {
+        object.on_draw = [&object, caption = button.caption, scale = button.caption_scale,
+                          tint = button.caption_tint](rt::DisplayList& list) {
+            rt::Sprite sprite = object.sprite();
+            list.draw(sprite);
+            sprite.picture = caption;
+            sprite.scale = {sprite.scale.x * scale, sprite.scale.y * scale};
+            sprite.tint = tint ? tint() : rt::white;
+            list.draw(sprite);
+        };
+    }
     rt::Object::TouchHandler& handler = button.acts_on_release ? object.on_release : object.on_press;
 
     handler = [&object, button = std::move(button), stop_clocks = std::move(stop_clocks)](rt::Point) {

@@ -36,6 +36,11 @@ struct Button {
     int depth = layout::control_depth;
     ButtonLook look = shrinks;
     double delay = press_delay;
+    /// Art over the picture, such as its name or sign. It is drawn with the button, so that a pressed button
+    /// that swells in front of its neighbours keeps it.
+    const rt::Picture* caption = nullptr;
+    double caption_scale = 1;                    ///< Of the button's own.
+    std::function<rt::Colour()> caption_tint{};  ///< White, unless given.
     bool acts_on_release = false;
     bool stops_clocks = false;
     Action press{};

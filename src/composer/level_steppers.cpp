@@ -38,16 +38,15 @@ void add_level_panel(Stage& stage, StepperPanel::Title title, layout::StepperPla
 struct VolumeLayout {
     layout::StepperPlace place;
     double scale;
-    double sign_scale;
 };
 
 VolumeLayout volume_layout(View view) {
-    if (grid_views.contains(view)) return {{{2310, 748}, {2390, 840}, {2655, 840}}, 1.4, 1.35};
-    return {layout::instvol_stepper, 1, 0.95};
+    if (grid_views.contains(view)) return {{{2310, 748}, {2390, 840}, {2655, 840}}, 1.4};
+    return {layout::instvol_stepper, 1};
 }
 
 void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
-    const auto add_end = [&](const char* name, int by) -> rt::Object& {
+    const auto add_end = [&](const char* name, const rt::Picture& sign, int by) -> rt::Object& {
         return stage.add(
             every_view,
             Button{
@@ -55,13 +54,16 @@ void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
                 .picture = &pictures::pale_stepper,
                 .depth = -999,
                 .look = {.depth = layout::highlight_depth - 1},
+                .caption = &sign,
+                .caption_scale = 0.95,
+                .caption_tint = [&state] { return instruments[state.instrument].colour; },
                 .press = [&state, &store,
                           by] { step_and_save(state.instrumentvol[state.instrument], by, store); },
             });
     };
     rt::Object& backing = stage.add(every_view, rt::Object{.picture = &pictures::vol_bg, .depth = -992});
-    rt::Object& down = add_end("btn_instvol_down", -1);
-    rt::Object& up = add_end("btn_instvol_up", +1);
+    rt::Object& down = add_end("btn_instvol_down", pictures::down_label, -1);
+    rt::Object& up = add_end("btn_instvol_up", pictures::up_label, +1);
 
     stage.each_frame(every_view, [&] {
         const VolumeLayout now = volume_layout(state.viewgrid);
@@ -71,10 +73,6 @@ void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
         backing.scale = down.scale = up.scale = now.scale;
     });
     stage.paint(every_view, [&](rt::DisplayList& list) {
-        const double scale = volume_layout(state.viewgrid).sign_scale;
-        const rt::Colour colour = instruments[state.instrument].colour;
-        list.draw(rt::Sprite{&pictures::down_label, 0, down.position, scale, colour});
-        list.draw(rt::Sprite{&pictures::up_label, 0, up.position, scale, colour});
         list.draw(rt::Text{shown(state.instrumentvol[state.instrument]), &look::font0,
                            backing.drawn_area().centre()});
     });

@@ -17,8 +17,9 @@ void add_stepper_panel(Stage& stage, StepperPanel panel) {
         button.picture = &pictures::dark_stepper;
         button.position = position;
         button.look = swells;
+        button.caption = &sign;
+        button.caption_scale = 0.9;
         stage.add(panel_views, std::move(button));
-        stage.paint(panel_views, {.picture = &sign, .position = position, .scale = 0.9});
     };
     add_end(std::move(panel.down), panel.place.down, pictures::down_label);
     add_end(std::move(panel.up), panel.place.up, pictures::up_label);

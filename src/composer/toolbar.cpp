@@ -17,25 +17,22 @@ struct ToolButton {
 
 void add_tool(Stage& stage, const AppState& state, Highlights& highlights, const ToolButton& button) {
     const layout::Tool tool = button.tool;
+    // The three on the right act on the current instrument alone, and wear its colour.
+    const auto tint = [&state, tool] {
+        return tool >= layout::mute_inst ? instruments[state.instrument].colour : colour_w;
+    };
     stage.add(every_view, Button{
                               .picture = &button.picture,
                               .position = layout::tool_position(tool),
                               .look = swells_in_front,
+                              .caption = &button.caption,
+                              .caption_scale = button.caption_scale,
+                              .caption_tint = tint,
                               .stops_clocks = button.stops_clocks,
                               .press = button.press,
                               .deferred = button.deferred ? button.deferred
                                                           : [&highlights, tool] { highlights.light(tool); },
                           });
-
-    // The three on the right act on the current instrument alone, and wear its colour.
-    stage.paint(every_view, [&state, tool, caption = &button.caption,
-                             scale = button.caption_scale](rt::DisplayList& list) {
-        list.draw(
-            rt::Sprite{.picture = caption,
-                       .position = layout::tool_position(tool),
-                       .scale = scale,
-                       .tint = tool >= layout::mute_inst ? instruments[state.instrument].colour : colour_w});
-    });
 }
 
 }  // namespace
