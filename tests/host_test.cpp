@@ -8,6 +8,7 @@
 #include "host/painter.h"
 #include "host/pointer.h"
 #include "host/sdl_library.h"
+#include "runtime/legibility.h"
 #include "support/composer_fixture.h"
 #include "support/temp_folder.h"
 
@@ -96,6 +97,18 @@ int distance(std::uint32_t one, std::uint32_t other) {
     return most;
 }
 
+/// The most that the outermost rows of pixels differ from the first and last rows of the canvas, which hold
+/// nothing but backing. A gradient goes on a little beyond them; a backing that stopped short leaves a step.
+int step_at_the_edges(const Bitmap& image, const rt::Letterbox& letterbox) {
+    const int top = static_cast<int>(letterbox.to_display({}).y) + 1;
+    int most = 0;
+    for (int x = 0; x < image.width(); x += 8) {
+        most = std::max({most, distance(image.row(0)[x], image.row(top)[x]),
+                         distance(image.row(image.height() - 1)[x], image.row(image.height() - 1 - top)[x])});
+    }
+    return most;
+}
+
 TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
     struct Place {
         const char* name;
@@ -104,8 +117,16 @@ TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
     const std::vector<Place> places{
         {"the grid", [&] { choose_instrument(drums); }},
         {"the instrument screen", [&] { tap("btn_inst"); }},
-        {"the hint screen", [&] { tap("btn_inst"), tap("btn_hint"); }},
-        {"the tutorial", [&] { file.bytes.clear(), restart(); }},
+        {"the hint screen",
+         [&] {
+             tap("btn_inst");
+             tap("btn_hint");
+         }},
+        {"the tutorial",
+         [&] {
+             file.bytes.clear();
+             restart();
+         }},
     };
     for (const rt::Size display : {rt::Size{2048, 1536}, rt::Size{1280, 800}, rt::Size{1024, 768}}) {
         for (const Place& place : places) {
@@ -115,19 +136,89 @@ TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
             place.go();
             Painter painter{ZEMBLO_ASSETS_DIR, look::night};
             painter.paint(app->display_list());
-            const Bitmap& image = painter.image();
-
-            // The canvas's first and last rows are backing only. Beyond them, a gradient goes on a little.
             const rt::Letterbox letterbox(app->display_list().canvas(), display);
-            const int top = static_cast<int>(letterbox.to_display({}).y) + 1;
-            const int bottom = image.height() - top;
-            for (int x = 0; x < image.width(); x += 8) {
-                ASSERT_LE(distance(image.row(0)[x], image.row(top)[x]), 6)
-                    << place.name << " at " << display.width << "x" << display.height << ", top, x " << x;
-                ASSERT_LE(distance(image.row(image.height() - 1)[x], image.row(bottom - 1)[x]), 6)
-                    << place.name << " at " << display.width << "x" << display.height << ", bottom, x " << x;
-            }
+            EXPECT_LE(step_at_the_edges(painter.image(), letterbox), 6)
+                << place.name << " at " << display.width << "x" << display.height;
         }
+    }
+}
+
+rt::Colour colour_of(std::uint32_t pixel) {
+    return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+            static_cast<std::uint8_t>(pixel)};
+}
+
+/// What a caption must reach against what is behind it, or nothing for what is not one.
+std::optional<double> needed_contrast(const rt::DisplayList::Item& item) {
+    if (std::holds_alternative<rt::Text>(item.shape)) return rt::text_contrast;
+    const std::string_view name = std::get_if<rt::Sprite>(&item.shape)->picture->name;
+    if (name == "nav_chevron" || name == "up_label" || name == "down_label") return rt::symbol_contrast;
+    if (name.ends_with("_label")) return rt::text_contrast;
+    return std::nullopt;
+}
+
+rt::DisplayList leaving_out(const rt::DisplayList& list, std::size_t left_out) {
+    rt::DisplayList rest;
+    rest.begin(list.canvas(), list.display());
+    for (std::size_t item = 0; item < list.items().size(); ++item)
+        if (item != left_out) rest.draw(list.items()[item]);
+    return rest;
+}
+
+std::string name_of(const rt::DisplayList::Item& item) {
+    if (const auto* text = std::get_if<rt::Text>(&item.shape)) return text->text;
+    return std::string(std::get<rt::Sprite>(item.shape).picture->name);
+}
+
+/// Where a caption is drawn, its ink is the pixel that differs most from what lies behind it. It reads as
+/// well as it does against the least different of the pixels behind it.
+double contrast_of_caption(const Bitmap& with, const Bitmap& behind, const std::vector<PixelArea>& areas) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> drawn;
+    for (const PixelArea area : areas) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                if (with.row(y)[x] != behind.row(y)[x]) drawn.emplace_back(with.row(y)[x], behind.row(y)[x]);
+        }
+    }
+    const auto ink =
+        std::ranges::max(drawn, {}, [](auto pixels) { return distance(pixels.first, pixels.second); });
+    double worst = 21;
+    for (const auto& pixels : drawn)
+        worst = std::min(worst, rt::contrast(colour_of(ink.first), colour_of(pixels.second)));
+    return worst;
+}
+
+/// Paints the frame with and without each caption, and measures each on what is drawn behind it.
+void expect_every_caption_reads(Painter& painter, const rt::DisplayList& list, const std::string& scene) {
+    painter.paint(list);
+    const Bitmap whole = painter.image();
+    for (std::size_t caption = 0; caption < list.items().size(); ++caption) {
+        const std::optional<double> needed = needed_contrast(list.items()[caption]);
+        if (!needed) continue;
+        const std::vector<PixelArea> areas = painter.paint(leaving_out(list, caption));
+        EXPECT_GE(contrast_of_caption(whole, painter.image(), areas), *needed)
+            << name_of(list.items()[caption]) << " on " << scene;
+    }
+}
+
+TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
+    options.display = {2048, 1536};
+    restart();
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    const auto expect_readable = [&](const std::string& scene) {
+        expect_every_caption_reads(painter, app->display_list(), scene);
+    };
+    for (const Instrument instrument : Instrument::all()) {
+        choose_instrument(instrument);
+        const std::string name(instruments[instrument].name);
+        expect_readable(name + "'s grid");
+        tap("btn_inst");
+        expect_readable(name + "'s instrument screen");
+        tap("btn_inst");
+    }
+    for (const PitchClass key : PitchClass::all()) {
+        expect_readable(fmt::format("the key of {}", zemblo::notes[key].name));
+        tap("btn_key");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "composer/look.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -17,10 +18,16 @@ GeneratorButtons::GeneratorButtons(Stage& stage, AppState& state, Generator& gen
       state_(state),
       transport_(transport),
       analytics_(analytics),
-      btn_rule_(
-          add_selector(pictures::btn_rule, {108, 960}, " RULE CHANGE", [&] { state.rule = state.rule + 1; })),
-      btn_key_(
-          add_selector(pictures::btn_key, {282, 960}, " KEY CHANGE", [&] { state.key = state.key + 1; })) {
+      btn_rule_(add_selector(
+          {
+              .picture = &pictures::btn_rule,
+              .position = {108, 960},
+              .caption = &pictures::rule_label,
+              .caption_tint = [&state] { return look::ink_on_tinted(notes[state.key].colour); },
+          },
+          " RULE CHANGE", [&] { state.rule = state.rule + 1; })),
+      btn_key_(add_selector({.picture = &pictures::btn_key, .position = {282, 960}}, " KEY CHANGE",
+                            [&] { state.key = state.key + 1; })) {
     add_line_button(pictures::btn_rhythm_new, {108, 780}, " ZEMBLO-RHYTHM", [&] { generator.rhythm_key(); });
     add_line_button(pictures::btn_solo_new, {282, 780}, " ZEMBLO-SOLO", [&] { generator.solo_key(); });
 
@@ -55,20 +62,15 @@ void GeneratorButtons::add_line_button(const rt::Picture& picture, rt::Point pos
                            });
 }
 
-rt::Object& GeneratorButtons::add_selector(const rt::Picture& picture, rt::Point position, const char* label,
-                                           Button::Action step) {
-    return stage_.add(grid_views, Button{
-                                      .picture = &picture,
-                                      .position = position,
-                                      .depth = rest_depth,
-                                      .look = swells_in_front,
-                                      .press = std::move(step),
-                                      .deferred =
-                                          [this, label] {
-                                              analytics_.instrument_event(state_.instrument, label);
-                                              state_.show(View::viewer_grid);
-                                          },
-                                  });
+rt::Object& GeneratorButtons::add_selector(Button button, const char* label, Button::Action step) {
+    button.depth = rest_depth;
+    button.look = swells_in_front;
+    button.press = std::move(step);
+    button.deferred = [this, label] {
+        analytics_.instrument_event(state_.instrument, label);
+        state_.show(View::viewer_grid);
+    };
+    return stage_.add(grid_views, std::move(button));
 }
 
 void GeneratorButtons::apply_key() {

@@ -18,8 +18,7 @@ public:
 private:
     void add_line_button(const rt::Picture& picture, rt::Point position, const char* label,
                          Button::Action generate);
-    rt::Object& add_selector(const rt::Picture& picture, rt::Point position, const char* label,
-                             Button::Action step);
+    rt::Object& add_selector(Button button, const char* label, Button::Action step);
     /// Brings the two selectors and the marks in line with the scale and the key.
     void apply_key();
 

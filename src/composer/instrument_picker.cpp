@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "composer/look.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -35,8 +36,8 @@ void InstrumentPicker::add_instrument_button() {
                                });
     stage_.each_frame(every_view, [this, &button] { button.frame = state_.instrument.index(); });
     stage_.paint(every_view, [this](rt::DisplayList& list) {
-        list.draw(
-            rt::Sprite{&pictures::inst_icon_label_new, state_.instrument.index(), layout::btn_inst, 0.95});
+        list.draw(rt::Sprite{&pictures::inst_icon_label_new, state_.instrument.index(), layout::btn_inst,
+                             0.95, look::ink});
     });
 }
 
@@ -50,9 +51,13 @@ void InstrumentPicker::add_icon(Instrument instrument, const IconTints& tints) {
     icon.frame = instrument.index();
     stage_.each_frame(view, [&icon, &tints, instrument] { icon.tint = tints.of(instrument); });
 
+    // The light show tints the icon, and its name takes whichever ink reads on that.
     const layout::NameFit fit = layout::name_fit(instrument);
-    stage_.paint(view, {&pictures::inst_icon_label_new, instrument.index(), position + rt::Point{0, fit.drop},
-                        fit.scale});
+    stage_.paint(
+        view, [&tints, instrument, place = position + rt::Point{0, fit.drop}, fit](rt::DisplayList& list) {
+            list.draw(rt::Sprite{&pictures::inst_icon_label_new, instrument.index(), place, fit.scale,
+                                 look::ink_on_tinted(rt::tinted(look::paper, tints.of(instrument)))});
+        });
 }
 
 void InstrumentPicker::add_neighbour(const char* name, const char* label_name, rt::Point position,

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "composer/caption_colours.h"
 #include "composer/look.h"
 #include "composer/pictures.h"
 #include "composer/stepper_panel.h"
@@ -56,7 +57,7 @@ void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
                 .look = {.depth = layout::highlight_depth - 1},
                 .caption = &sign,
                 .caption_scale = 0.95,
-                .caption_tint = [&state] { return instruments[state.instrument].colour; },
+                .caption_tint = [&state] { return sign_colour(state.instrument); },
                 .press = [&state, &store,
                           by] { step_and_save(state.instrumentvol[state.instrument], by, store); },
             });

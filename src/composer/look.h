@@ -2,6 +2,7 @@
 
 #include "runtime/cards.h"
 #include "runtime/colour.h"
+#include "runtime/legibility.h"
 #include "runtime/picture.h"
 
 namespace zemblo::look {
@@ -14,6 +15,15 @@ inline constexpr rt::Colour ink{0x1b, 0x1f, 0x2a};
 inline constexpr rt::Colour muted{0x9a, 0xa3, 0xb8};
 inline constexpr rt::Colour highlight{0xff, 0xd4, 0x5e};
 inline constexpr rt::Colour danger{0xd2, 0x3b, 0x32};
+
+/// What reads well on a face of that colour.
+inline rt::Colour ink_on(rt::Colour face) {
+    return rt::clearer_on(face, ink, rt::white);
+}
+/// The same on a face that a note's colour tints. Only black reads well enough on the reds.
+inline rt::Colour ink_on_tinted(rt::Colour face) {
+    return rt::clearer_on(face, rt::black, rt::white);
+}
 
 /// For numbers, in canvas units.
 inline constexpr rt::Font font0{"Manrope-ExtraBold.ttf", 48};

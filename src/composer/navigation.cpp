@@ -1,5 +1,6 @@
 #include "composer/navigation.h"
 
+#include "composer/caption_colours.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -33,7 +34,7 @@ void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevr
         list.draw(rt::Sprite{.picture = &pictures::nav_chevron,
                              .frame = static_cast<int>(chevron),
                              .position = position,
-                             .tint = instruments[state_.instrument].colour});
+                             .tint = sign_colour(state_.instrument)});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "composer/toolbar.h"
 
+#include "composer/caption_colours.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -19,7 +20,7 @@ void add_tool(Stage& stage, const AppState& state, Highlights& highlights, const
     const layout::Tool tool = button.tool;
     // The three on the right act on the current instrument alone, and wear its colour.
     const auto tint = [&state, tool] {
-        return tool >= layout::mute_inst ? instruments[state.instrument].colour : colour_w;
+        return tool >= layout::mute_inst ? caption_colour(state.instrument) : colour_w;
     };
     stage.add(every_view, Button{
                               .picture = &button.picture,

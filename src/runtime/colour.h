@@ -16,4 +16,12 @@ struct Colour {
 inline constexpr Colour white{255, 255, 255};
 inline constexpr Colour black{0, 0, 0};
 
+/// What a picture of that colour shows as under the tint.
+constexpr Colour tinted(Colour colour, Colour tint) {
+    const auto times = [](std::uint8_t one, std::uint8_t other) {
+        return static_cast<std::uint8_t>((one * other + 127) / 255);
+    };
+    return {times(colour.red, tint.red), times(colour.green, tint.green), times(colour.blue, tint.blue)};
+}
+
 }  // namespace rt

@@ -13,9 +13,6 @@ namespace {
 
 using namespace pictures;
 
-/// For art that takes an instrument's colour. A little under white, so that the golds still read on paper.
-constexpr rt::Colour tintable{0xdd, 0xdd, 0xdd};
-
 Oven::Recipe line_of(const char* text, double size, rt::Colour colour) {
     return [=](Drawing& d, int) { d.label(text, d.centre(), size, colour); };
 }
@@ -41,10 +38,9 @@ void bake_toolbar(const Oven& oven) {
              Tool{btn_play, playinst_label, "play", "Play one", look::paper},
          }) {
         oven.bake(tool.button, [&](Drawing& d, int) {
-            d.key(tool.fill).place(symbol(tool.symbol), d.at(50), 68, ink_on(tool.fill));
+            d.key(tool.fill).place(symbol(tool.symbol), d.at(50), 68, look::ink_on(tool.fill));
         });
-        oven.bake(tool.caption,
-                  line_of(tool.text, tool.text_size, tool.fill == look::paper ? tintable : rt::white));
+        oven.bake(tool.caption, line_of(tool.text, tool.text_size, rt::white));
     }
 }
 
@@ -69,7 +65,7 @@ void bake_navigation(const Oven& oven) {
     oven.bake(btn_octave_down, arrow_key("Higher"));
     oven.bake(nav_chevron, [](Drawing& d, int frame) {
         const std::array names{"chevron_right", "chevron_left", "chevron_down", "chevron_up"};
-        d.place(symbol(names[frame]), d.centre(), 160, tintable);
+        d.place(symbol(names[frame]), d.centre(), 160);
     });
     oven.bake(btn_mastergrid, [](Drawing& d, int) {
         d.key(look::dark_key, 36)
@@ -101,7 +97,7 @@ void bake_instruments(const Oven& oven) {
     oven.bake(inst_icon_label_new, [](Drawing& d, int frame) {
         const layout::NameFit usual;
         const layout::NameFit fit = layout::name_fit(frame + 1);
-        d.label(instruments[frame + 1].name, d.centre(), 41, look::ink);
+        d.label(instruments[frame + 1].name, d.centre(), 41, rt::white);
         d.transform({usual.scale.x / fit.scale.x, usual.scale.y / fit.scale.y}, {0, -fit.drop / fit.scale.y});
     });
 }
@@ -109,14 +105,15 @@ void bake_instruments(const Oven& oven) {
 void bake_generators(const Oven& oven) {
     oven.bake(btn_rhythm_new, symbol_key("chords", "Rhythm", 33));
     oven.bake(btn_solo_new, symbol_key("melody", "Solo", 33));
-    oven.bake(btn_rule, [](Drawing& d, int frame) {
+    oven.bake(btn_rule, [](Drawing& d, int) { d.key(rt::white); });
+    oven.bake(rule_label, [](Drawing& d, int frame) {
         const std::string_view name = scales[frame].name;
-        d.key(rt::white).label("Scale", d.at(127), 33, rt::black);
+        d.label("Scale", d.at(127), 33, rt::white);
         if (const auto space = name.find(' '); space == std::string_view::npos) {
-            d.label(name, d.at(60), 44, rt::black);
+            d.label(name, d.at(60), 44, rt::white);
         } else {
-            d.label(name.substr(0, space), d.at(38), 40, rt::black)
-                .label(name.substr(space + 1), d.at(79), 40, rt::black);
+            d.label(name.substr(0, space), d.at(38), 40, rt::white)
+                .label(name.substr(space + 1), d.at(79), 40, rt::white);
         }
     });
     oven.bake(btn_key, [](Drawing& d, int frame) {

@@ -12,11 +12,6 @@ inline std::string symbol(std::string_view name) {
     return fmt::format("symbols/{}", name);
 }
 
-/// What reads well on a key of that colour.
-inline rt::Colour ink_on(rt::Colour fill) {
-    return fill == look::paper ? look::ink : rt::white;
-}
-
 /// The typeface has no sharp sign, so we draw our own.
 inline void write_note(Drawing& drawing, PitchClass note, rt::Point centre, double size) {
     const std::string_view name = notes[note].name;
@@ -27,14 +22,14 @@ inline void write_note(Drawing& drawing, PitchClass note, rt::Point centre, doub
 
 /// A key with one line of text.
 inline Oven::Recipe text_key(const char* text, rt::Colour fill) {
-    return [=](Drawing& d, int) { d.key(fill).label(text, d.centre(), 48, ink_on(fill)); };
+    return [=](Drawing& d, int) { d.key(fill).label(text, d.centre(), 48, look::ink_on(fill)); };
 }
 
 /// A key with a line of text and a smaller one that explains it.
 inline Oven::Recipe explained_key(const char* text, const char* explanation, rt::Colour fill) {
     return [=](Drawing& d, int) {
         const rt::Colour faint = fill == look::paper ? rt::Colour{0x57, 0x60, 0x7a} : look::muted;
-        d.key(fill).label(text, d.centre() - rt::Point{0, 24}, 47, ink_on(fill));
+        d.key(fill).label(text, d.centre() - rt::Point{0, 24}, 47, look::ink_on(fill));
         d.label(explanation, d.centre() + rt::Point{0, 35}, 31, faint);
     };
 }
