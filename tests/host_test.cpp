@@ -1,5 +1,6 @@
 #include <SDL_hints.h>
 
+#include "composer/pictures.h"
 #include "host/asset_folder.h"
 #include "host/audio_device.h"
 #include "host/local_admob.h"
@@ -153,7 +154,7 @@ std::optional<double> needed_contrast(const rt::DisplayList::Item& item) {
     if (std::holds_alternative<rt::Text>(item.shape)) return rt::text_contrast;
     const std::string_view name = std::get_if<rt::Sprite>(&item.shape)->picture->name;
     if (name == "nav_chevron" || name == "up_label" || name == "down_label") return rt::symbol_contrast;
-    if (name.ends_with("_label")) return rt::text_contrast;
+    if (name.ends_with("_label") || name == pictures::inst_icon_label_new.name) return rt::text_contrast;
     return std::nullopt;
 }
 
@@ -219,6 +220,16 @@ TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
     for (const PitchClass key : PitchClass::all()) {
         expect_readable(fmt::format("the key of {}", zemblo::notes[key].name));
         tap("btn_key");
+    }
+    // The light show tints an icon in the colour of the note that it plays.
+    for (int row = 0; row < vgrid_height; ++row) {
+        tap_cell(0, row);
+        tap("btn_inst");
+        tap("btn_play_all");
+        expect_readable(fmt::format("an icon lit by {}", zemblo::notes[note_of_row(row)].name));
+        tap("btn_stop");
+        tap("btn_inst");
+        tap_cell(0, row, 2);
     }
 }
 
