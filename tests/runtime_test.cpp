@@ -5,6 +5,7 @@
 #include "headless/headless_app.h"
 #include "runtime/frame_loop.h"
 #include "runtime/frame_pacer.h"
+#include "runtime/legibility.h"
 #include "runtime/step_clock.h"
 
 namespace rt {
@@ -28,6 +29,25 @@ TEST(Timers, FireInTheFrameInWhichTheyRunOut) {
         }
         EXPECT_THAT(fired, ElementsAre(expected)) << frames;
     }
+}
+
+// The figures are those that the accessibility guidelines give for these pairs.
+TEST(Legibility, MeasuresContrastAsTheGuidelinesDoAndShadesJustFarEnough) {
+    for (const auto& [one, other, ratio] : {std::tuple{black, white, 21.0},
+                                            {white, white, 1.0},
+                                            {Colour{0x76, 0x76, 0x76}, white, 4.54},
+                                            {Colour{0xff, 0x00, 0x00}, black, 5.25}}) {
+        EXPECT_NEAR(contrast(one, other), ratio, 0.01);
+    }
+    const Colour gold{206, 171, 28};
+    const Colour paper{0xf6, 0xf3, 0xec};
+    const Colour darker = shade_against(gold, paper, text_contrast);
+    EXPECT_GE(contrast(darker, paper), text_contrast);
+    EXPECT_LT(contrast(darker, paper), text_contrast + 0.2) << "no darker than it has to be";
+    EXPECT_GT(darker.red, darker.green) << "it keeps its hue";
+    EXPECT_GT(darker.green, darker.blue);
+    EXPECT_GE(contrast(shade_against(Colour{40, 40, 120}, black, text_contrast), black), text_contrast);
+    EXPECT_EQ(shade_against(black, paper, text_contrast), black);
 }
 
 TEST(StepClock, SpendsTheRestOfAFrameFromWhereAMomentLeftIt) {
