@@ -32,13 +32,16 @@ TEST(Timers, FireInTheFrameInWhichTheyRunOut) {
 }
 
 // The figures are those that the accessibility guidelines give for these pairs.
-TEST(Legibility, MeasuresContrastAsTheGuidelinesDoAndShadesJustFarEnough) {
+TEST(Legibility, MeasuresContrastAsTheGuidelinesDo) {
     for (const auto& [one, other, ratio] : {std::tuple{black, white, 21.0},
                                             {white, white, 1.0},
                                             {Colour{0x76, 0x76, 0x76}, white, 4.54},
                                             {Colour{0xff, 0x00, 0x00}, black, 5.25}}) {
         EXPECT_NEAR(contrast(one, other), ratio, 0.01);
     }
+}
+
+TEST(Legibility, ShadesAColourJustFarEnoughAndKeepsItsHue) {
     const Colour gold{206, 171, 28};
     const Colour paper{0xf6, 0xf3, 0xec};
     const Colour darker = shade_against(gold, paper, text_contrast);
