@@ -187,6 +187,7 @@ TEST_F(Durability, AFolderThatRefusesANewFileIsNamedAsWhatRefused) {
     opened.edit(0, 0);
     creating_refused = true;
     opened.state.instrument = drums;
+    opened.store.load_new();
     opened.edit(1, 0);  // a new section, which no patch can make
     ASSERT_THAT(opened.failures, SizeIs(1));
     EXPECT_EQ(opened.failures[0].reason, "Permission denied to make a new file in " + folder.path().string());

@@ -171,6 +171,7 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
         for (int step = 0; step < grid_width; ++step)
             opened.song.grids[instrument].at(step, 24) = Cell::start;
     }
+    opened.song.screen_scroll();  // the window shows what the grids now hold, as after a load
     opened.store.save_slot();
     write_file(song_file(), full.bytes);
 
