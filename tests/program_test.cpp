@@ -176,6 +176,12 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
     write_file(song_file(), full.bytes);
 
     display.show(*this);
+    // A slow build is late to its first frame; once a tap has reached the file, the program is listening.
+    display.click({HeadlessApp::cell_centre(0, 0)});
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<Note> notes = stored_notes();
+        return !notes.empty() && notes.front() == Note{.step = 0, .row = 24, .cell = Cell::hold};
+    }));
     display.click(places_of({"btn_inst", "btn_instscreen_clear", "btn_clear_song", "btn_clearconfirm_yes"}),
                   true);
     EXPECT_EQ(process->stop(SIGHUP), 0) << process->output();
