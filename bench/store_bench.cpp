@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <chrono>
 #include <optional>
 
 #include "figures.h"
@@ -64,31 +65,42 @@ void save_tap_small_store(benchmark::State& state) {
 }
 BENCHMARK(save_tap_small_store)->UseRealTime();
 
-/// A grid section as another tool might write it: every cell spelt "nan", and many keys of its own after
-/// them.
-std::string foreign_store() {
+/// A grid section as another tool might write it: `respelt` of its cells spelt "nan", the others as Zemblo
+/// spells them, and `foreign` keys of its own after them.
+std::string foreign_store(int respelt, int foreign) {
     std::string text = fmt::format("{}[grid11]\n", past_the_tutorial);
-    InstrumentGrid::for_each_position(
-        [&](int column, int row) { text += fmt::format("cell_{}_{}=nan\n", column, row); });
-    for (int key = 0; key < 300'000; ++key) text += fmt::format("other_{}=1\n", key);
+    int cells = 0;
+    InstrumentGrid::for_each_position([&](int column, int row) {
+        text += fmt::format("cell_{}_{}={}\n", column, row, cells++ < respelt ? "nan" : "0");
+    });
+    for (int key = 0; key < foreign; ++key) text += fmt::format("other_{}=1\n", key);
     return text;
 }
 
-// Every cell takes another width, and its key comes before all the foreign ones.
-void first_save_foreign_section(benchmark::State& state) {
-    const std::string text = foreign_store();
-    while (state.KeepRunning()) {
-        state.PauseTiming();
-        StoreOnDisk disk(text);
-        std::optional<OpenedSong> opened(disk.file);
-        state.ResumeTiming();
-        opened->edit(7, 7);
-        state.PauseTiming();
-        opened.reset();
-        state.ResumeTiming();
-    }
+// Every respelt cell takes another width, and its key comes before all the foreign ones.
+double first_save_ms(const std::string& text) {
+    StoreOnDisk disk(text);
+    OpenedSong opened(disk.file);
+    const auto start = std::chrono::steady_clock::now();
+    opened.edit(7, 7);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(first_save_foreign_section)->Iterations(5)->UseRealTime();
+
+// A quarter of the section with a quarter of its cells respelt beside the whole: a save that moved every
+// later value at each respelt one took sixteen times as long for the whole, a linear one takes four.
+void first_save_foreign_section(benchmark::State& state) {
+    const std::string quarter = foreign_store(grid_width * grid_height / 4, 75'000);
+    const std::string whole = foreign_store(grid_width * grid_height, 300'000);
+    double quarter_ms = 0;
+    double whole_ms = 0;
+    while (state.KeepRunning()) {
+        quarter_ms += first_save_ms(quarter);
+        whole_ms += first_save_ms(whole);
+    }
+    report(state, "first_save_foreign", whole_ms / static_cast<double>(state.iterations()));
+    report(state, "first_save_growth", whole_ms / quarter_ms);
+}
+BENCHMARK(first_save_foreign_section)->Iterations(5);
 
 void save_paste(benchmark::State& state) {
     StoreOnDisk disk;
