@@ -62,6 +62,8 @@ int run(const WindowOptions& options) {
         show_message_box("Zemblo", fmt::format("Zemblo cannot start: {}.", message));
         throw std::runtime_error(message);
     }
+    rt::DiskFile song_file(folder / SongStore::file_name);
+    song_file.clear_leftovers();
 
     const std::filesystem::path assets = find_assets();
     verify_assets(assets);
@@ -77,7 +79,6 @@ int run(const WindowOptions& options) {
     LocalFacebook facebook(cards);
     Desktop desktop(log_line);
 
-    rt::DiskFile song_file(folder / SongStore::file_name);
     rt::Mixer mixer;
     rt::SeededRandom random(std::chrono::system_clock::now().time_since_epoch().count());
     App app(window.display(), song_file, mixer, samples, random, cards, settings,

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "runtime/disk_file.h"
@@ -190,16 +191,55 @@ TEST_F(Durability, AFolderThatRefusesANewFileIsNamedAsWhatRefused) {
     opened.store.load_new();
     opened.edit(1, 0);  // a new section, which no patch can make
     ASSERT_THAT(opened.failures, SizeIs(1));
-    EXPECT_EQ(opened.failures[0].reason, "Permission denied to make a new file in " + folder.path().string());
+    EXPECT_EQ(opened.failures[0].reason,
+              "cannot make a new file in " + folder.path().string() + ": Permission denied");
 }
 
-TEST_F(Durability, ALeftoverTemporaryIsClearedAwayWhenTheFileIsOpened) {
+TEST_F(Durability, WhateverStandsAtTheTemporarysNameIsPassedOverAndLeftAlone) {
     const fs::path temporary = path.string() + ".tmp";
+    const fs::path outside = folder / "outside.ini";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a link to a file", [&] { fs::create_symlink(outside, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(folder / "nothing", temporary); }},
+        {"a folder", [&] { fs::create_directory(temporary); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(path);
+        write_file(outside, "[mine]\n");
+        make();
+
+        OpenedSong opened(file);
+        opened.edit(0, 0);
+        opened.state.instrument = drums;
+        opened.store.load_new();
+        opened.edit(1, 0);  // each a new section, which no patch can make
+        file.clear_leftovers();
+
+        EXPECT_THAT(opened.failures, IsEmpty());
+        EXPECT_THAT(stored(piano), ElementsAre(Note{0, 24}));
+        EXPECT_THAT(stored(drums), ElementsAre(Note{1, 24}));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_TRUE(read_file(outside) == "[mine]\n") << "a save wrote through a link";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 3) << "a temporary is left";
+        fs::remove(temporary);
+    }
+}
+
+TEST_F(Durability, OnlyTheCopyThatHoldsTheLockClearsALeftoverTemporary) {
+    const fs::path temporary = path.string() + ".tmp";
+    const fs::path numbered = path.string() + ".tmp2";
     for (const bool stored_before : {true, false}) {
         if (stored_before) OpenedSong(file).edit(0, 0);
-        write_file(temporary, "[grid11]\ncell_0_24=1\ncell_0_");
+        for (const fs::path& leftover : {temporary, numbered})
+            write_file(leftover, "[grid11]\ncell_0_24=1\ncell_0_");
+
         EXPECT_THAT(stored(piano), SizeIs(stored_before ? 1 : 0));
-        EXPECT_FALSE(fs::exists(temporary));
+        EXPECT_TRUE(fs::exists(temporary) && fs::exists(numbered)) << "a reader removed a replacement's file";
+        file.clear_leftovers();
+        EXPECT_FALSE(fs::exists(temporary) || fs::exists(numbered));
+        EXPECT_THAT(stored(piano), SizeIs(stored_before ? 1 : 0));
         fs::remove(path);
     }
 }
@@ -235,17 +275,21 @@ TEST_F(Durability, AFileDeletedMeanwhileComesBackWhole) {
     EXPECT_THAT(opened.failures, IsEmpty());
 }
 
-TEST_F(Durability, AReplacementKeepsALinkAndThePermissions) {
-    const fs::path target = folder / "elsewhere.ini";
+TEST_F(Durability, AReplacementKeepsALinkAndThePermissionsAndTouchesNothingElseBesideTheTarget) {
+    const fs::path target = folder / "elsewhere/songs.ini";
+    const fs::path beside = target.string() + ".tmp";
     const auto private_file = fs::perms::owner_read | fs::perms::owner_write;
     write_file(target, "");
+    write_file(beside, "not ours");
     fs::permissions(target, private_file);
     fs::create_symlink(target, path);
 
+    file.clear_leftovers();
     OpenedSong(file).edit(0, 0);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(fs::status(target).permissions(), private_file);
     EXPECT_THAT(stored(piano), SizeIs(1));
+    EXPECT_EQ(read_file(beside), "not ours");
 }
 
 }  // namespace

@@ -12,12 +12,6 @@
 namespace rt {
 namespace {
 
-std::string reason_for(const std::system_error& error) {
-    const auto* refusal = dynamic_cast<const FolderRefused*>(&error);
-    if (!refusal) return error.code().message();
-    return fmt::format("{} to make a new file in {}", error.code().message(), refusal->folder.string());
-}
-
 bool has_changed(const IniSection& section) {
     return section.changes().resized || !section.changes().overwritten.empty();
 }
@@ -32,7 +26,7 @@ IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<vo
     try {
         parse(storage_.read());
     } catch (const std::system_error& error) {
-        failure_ = {Failure::Kind::read, storage_.name(), error.code().message()};
+        failure_ = {Failure::Kind::read, storage_.name(), error.what()};
         on_failure_(*failure_);
     }
 }
@@ -85,7 +79,7 @@ void IniStore::save() {
         // After a failed write nobody knows what reached the disk, so all of it is written again.
         if (rearranged_ || failing || !patch_file()) replace_file();
     } catch (const std::system_error& error) {
-        failure_ = {Failure::Kind::write, storage_.name(), reason_for(error)};
+        failure_ = {Failure::Kind::write, storage_.name(), error.what()};
         if (!failing) on_failure_(*failure_);
         return;
     }
