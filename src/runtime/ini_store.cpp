@@ -36,7 +36,7 @@ void IniStore::parse(std::string_view text) {
     IniSection* current = &sections_.front();
     std::size_t taken = 0;
     for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at)) {
-        const std::size_t line_start = text.rfind('\n', at) + 1;
+        const std::size_t line_start = text.find_last_of(ini::line_ends, at) + 1;
         const std::string_view line = ini::first_line(text.substr(line_start));
         at = line_start + line.size();
         const auto name = ini::parse_header(line);
