@@ -96,7 +96,7 @@ int run(const WindowOptions& options) {
                {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
                 .due = [&] { return closing || signals.caught() != 0; }});
     if (app.finish()) return EXIT_SUCCESS;
-    log_line(app.unsaved());
+    log_line(app.describe_unsaved());
     return EXIT_FAILURE;
 }
 

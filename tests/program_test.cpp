@@ -218,8 +218,7 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
     EXPECT_EQ(process->stop(SIGTERM), 1);
     EXPECT_THAT(
         process->output(),
-        HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano, tempo and volumes), the master settings, "
-                              "in {}: Is a directory\n",
+        HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
                               song_file().string())));
     EXPECT_TRUE(fs::is_empty(song_file()));
 }

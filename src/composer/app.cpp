@@ -51,13 +51,14 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
 bool App::finish() {
     composer_->finish_timers();
     ini_.save();
-    return !ini_.unsaved();
+    return !model_.store.has_unsaved();
 }
 
-std::string App::unsaved() const {
-    if (!ini_.unsaved()) return {};
+std::string App::describe_unsaved() const {
+    if (!model_.store.has_unsaved()) return {};
     const rt::IniStore::Failure& failure = *ini_.failure();
-    return fmt::format("not saved: {}, in {}: {}", model_.store.unsaved(), failure.file, failure.reason);
+    return fmt::format("not saved: {}, in {}: {}", model_.store.describe_unsaved(), failure.file,
+                       failure.reason);
 }
 
 void App::ask_to_close(std::function<void()> close) {
@@ -72,7 +73,7 @@ void App::ask_to_close(std::function<void()> close) {
               "lose them.";
     cards_.show({"Close and lose your changes?",
                  fmt::format("{}#{}##Not saved: {}.##{}", failure.file, failure.reason,
-                             model_.store.unsaved(), outlook),
+                             model_.store.describe_unsaved(), outlook),
                  {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
 }
 

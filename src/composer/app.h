@@ -21,7 +21,7 @@ public:
     /// if something is still not saved.
     bool finish();
     /// After a finish, what it could not save, where, and why, in a line: empty if all is saved.
-    std::string unsaved() const;
+    std::string describe_unsaved() const;
     /// For the user's close of the window. Calls `close` at once if all can be saved, or else when the user
     /// has agreed on a card to lose what could not.
     void ask_to_close(std::function<void()> close);

@@ -74,7 +74,7 @@ IniSection& IniStore::add_section(std::string_view name, std::string_view header
 
 void IniStore::save() {
     const bool failing = failure_.has_value();
-    if (!unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
+    if (!has_unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
     try {
         // After a failed write nobody knows what reached the disk, so all of it is written again.
         if (rearranged_ || failing || !patch_file()) replace_file();
@@ -89,13 +89,8 @@ void IniStore::save() {
     if (failing && on_saved_again_) on_saved_again_();
 }
 
-bool IniStore::unsaved() const {
+bool IniStore::has_unsaved() const {
     return std::ranges::any_of(sections_, has_changed);
-}
-
-bool IniStore::unsaved(std::string_view section) const {
-    const auto found = by_name_.find(section);
-    return found != by_name_.end() && has_changed(*found->second);
 }
 
 /// Writes each section's changed span in place. False if that cannot be done safely.

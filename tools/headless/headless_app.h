@@ -36,7 +36,7 @@ public:
     void run(int frames = 1);
     bool finish() { return app_->finish(); }
     void ask_to_close(std::function<void()> close) { app_->ask_to_close(std::move(close)); }
-    std::string unsaved() const { return app_->unsaved(); }
+    std::string describe_unsaved() const { return app_->describe_unsaved(); }
     /// The start of the next frame.
     rt::SampleTime now() const { return now_; }
 
