@@ -76,6 +76,33 @@ TEST_F(RealProgram, KeepsSongsUnderHomeWhenTheDataSettingIsEmptyOrRelative) {
     }
 }
 
+TEST_F(RealProgram, SaysWhatIsWrongWithHome) {
+    for (const auto& [setting, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"XDG_DATA_HOME=", "HOME is not set"},
+             {"HOME=", "HOME is empty"},
+             {"HOME=home", "HOME is \"home\", which is not an absolute path"},
+         }) {
+        start({"XDG_DATA_HOME=", setting});
+        expect_refusal(fmt::format("zemblo: there is no folder to keep songs in: {}\n", message));
+    }
+}
+
+TEST_F(RealProgram, MakesItsFoldersForTheUserAloneAndLeavesAnotherModeAlone) {
+    const fs::path made = folder / "made/data";
+    const fs::path shared = folder / "shared";
+    fs::create_directories(shared / "zemblo");
+    fs::permissions(shared / "zemblo", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    for (const fs::path& base : {made, shared}) {
+        start({"XDG_DATA_HOME=" + base.string()});
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    }
+    for (const fs::path& new_folder : {folder / "made", made, made / "zemblo"})
+        EXPECT_EQ(fs::status(new_folder).permissions(), fs::perms::owner_all) << new_folder;
+    EXPECT_EQ(fs::status(shared / "zemblo").permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
     start();
     ASSERT_TRUE(drew_a_frame());
