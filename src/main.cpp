@@ -52,7 +52,7 @@ void parse_size(const std::string& text, WindowOptions& options) {
 
 int run(const WindowOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
-    const EndSignals signals;
+    end_at_once_on_signals();
     const SdlLibrary sdl;
     const std::filesystem::path folder = data_folder("zemblo");
     const rt::FolderLock lock(folder);
@@ -79,6 +79,7 @@ int run(const WindowOptions& options) {
     LocalFacebook facebook(cards);
     Desktop desktop(log_line);
 
+    const EndSignals signals;  // from here on there is work to settle
     rt::Mixer mixer;
     rt::SeededRandom random(std::chrono::system_clock::now().time_since_epoch().count());
     App app(window.display(), song_file, mixer, samples, random, cards, settings,
@@ -94,7 +95,7 @@ int run(const WindowOptions& options) {
     std::atomic<bool> closing = false;
     window.run(app.frames(), audio, painter,
                {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
-                .due = [&] { return closing || signals.caught() != 0; }});
+                .due = [&] { return closing || signals.caught(); }});
     if (app.finish()) return EXIT_SUCCESS;
     log_line(app.describe_unsaved());
     return EXIT_FAILURE;

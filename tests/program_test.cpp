@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <complex>
 #include <csignal>
+#include <cstring>
 #include <numbers>
 
 #include "composer/tutorial_screen.h"
@@ -248,6 +249,25 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
         HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
                               song_file().string())));
     EXPECT_TRUE(fs::is_empty(song_file()));
+}
+
+TEST_F(OnADisplay, ASecondCopyEndsAtOnceOnASignalAndItsBoxGoesWithIt) {
+    write_file(song_file(), past_the_tutorial);
+    start();  // the first copy, out of sight
+    ASSERT_TRUE(drew_a_frame());
+    for (const auto& [signal, status] : {std::pair(SIGTERM, 1), std::pair(SIGKILL, -SIGKILL)}) {
+        SCOPED_TRACE(strsignal(signal));
+        Words settings = display.settings();
+        settings.push_back("XDG_DATA_HOME=" + folder.path().string());
+        Process second(folder.path(), {executable}, settings);
+        ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << second.output();
+
+        EXPECT_EQ(second.stop(signal), status) << second.output();
+        EXPECT_TRUE(eventually([&] { return second.all_gone() && !display.shows("Zemblo"); }));
+    }
+    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
+    EXPECT_TRUE(process->running());
 }
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
