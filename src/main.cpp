@@ -93,12 +93,12 @@ int run(const WindowOptions& options) {
             {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
     });
     std::atomic<bool> closing = false;
-    window.run(app.frames(), audio, painter,
-               {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
-                .due = [&] { return closing || signals.caught(); }});
-    if (app.finish()) return EXIT_SUCCESS;
-    log_line(app.describe_unsaved());
-    return EXIT_FAILURE;
+    const bool saved = app.run([&] {
+        window.run(app.frames(), audio, painter,
+                   {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
+                    .due = [&] { return closing || signals.caught(); }});
+    });
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

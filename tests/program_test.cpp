@@ -131,9 +131,10 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
 }
 
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
-/// app.
-std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
-    MemoryFile file(past_the_tutorial);
+/// app that opens this song file.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names,
+                                 const char* song_file = past_the_tutorial) {
+    MemoryFile file(song_file);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
@@ -244,10 +245,10 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
     taps.push_back(HeadlessApp::cell_centre(0, 11));
     display.click(taps);
     EXPECT_EQ(process->stop(SIGTERM), 1);
-    EXPECT_THAT(
-        process->output(),
-        HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
-                              song_file().string())));
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format(
+                    "zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
+                    song_file().string())));
     EXPECT_TRUE(fs::is_empty(song_file()));
 }
 
@@ -268,6 +269,13 @@ TEST_F(OnADisplay, ASecondCopyEndsAtOnceOnASignalAndItsBoxGoesWithIt) {
     EXPECT_EQ(read_file(song_file()), past_the_tutorial);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
     EXPECT_TRUE(process->running());
+}
+
+TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
+    display.show(*this);
+    display.click(places_of({"btn_tut_next"}, ""));
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    EXPECT_EQ(read_file(song_file()), "[master]\nmastervolume=1.00\nfirstload=0\n");
 }
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {

@@ -52,6 +52,24 @@ TEST_F(FirstStart, OnePressOfNextCountsAsHavingSeenIt) {
     EXPECT_TRUE(app->on_composer());
 }
 
+TEST_F(FirstStart, AnEndRunsWhatNextHasDeferredAndSavesItEvenIfTheLoopFails) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "ending");
+        file.bytes.clear();
+        restart();
+        press("btn_tut_next");  // whose deferred half stores that the tutorial has been seen
+        const auto loop = [fails] {
+            if (fails) throw std::runtime_error("the window has gone");
+        };
+        if (fails) {
+            EXPECT_THROW(app->run_loop(loop), std::runtime_error);
+        } else {
+            EXPECT_TRUE(app->run_loop(loop));
+        }
+        EXPECT_EQ(file.bytes, "[master]\nmastervolume=1.00\nfirstload=0\n");
+    }
+}
+
 TEST_F(Composer, HelpReplaysTheTutorialAndSkipComesBackToTheSamePlace) {
     choose_instrument(9);
     tap("btn_bar_next");

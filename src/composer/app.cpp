@@ -29,6 +29,7 @@ rt::Card saved_again_card(const std::string& file) {
 App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const SampleSet& samples,
          rt::Random& random, rt::Cards& cards, const ServiceSettings& settings, const ServiceClients& clients)
     : cards_(cards),
+      log_(clients.log),
       ini_(
           song_file,
           [this](const rt::IniStore::Failure& failure) {
@@ -48,8 +49,18 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
     navigator()(ScreenId::composer);
 }
 
+bool App::run(const std::function<void()>& loop) {
+    try {
+        loop();
+    } catch (...) {
+        end();  // what was done is saved all the same
+        throw;
+    }
+    return end();
+}
+
 bool App::finish() {
-    composer_->finish_timers();
+    frames_.finish_timers();
     ini_.save();
     return !model_.store.has_unsaved();
 }
@@ -59,6 +70,12 @@ std::string App::describe_unsaved() const {
     const rt::IniStore::Failure& failure = *ini_.failure();
     return fmt::format("not saved: {}, in {}: {}", model_.store.describe_unsaved(), failure.file,
                        failure.reason);
+}
+
+bool App::end() {
+    if (finish()) return true;
+    log_(describe_unsaved());
+    return false;
 }
 
 void App::ask_to_close(std::function<void()> close) {
