@@ -111,11 +111,11 @@ TEST_F(Composer, ThePaneTakesATouchAnywhereOnItsDiscAndGoesOnceToTheNextBar) {
         tap("btn_mastergrid");
         EXPECT_FALSE(shown("btn_nav_glass_bg"));
     }
+}
 
-    // Its square's corner lies off the disc.
-    restart();
+TEST_F(Composer, ThePaneTakesNoTouchOnTheCornerOfItsSquareOffTheDisc) {
     tap("btn_play_all");
-    app->tap(centre + rt::Point{65, 62});
+    app->tap({260, 1200});  // the disc's centre is at 195, 1138
     EXPECT_TRUE(clock_running() && shown("btn_nav_glass_bg"));
 }
 

@@ -252,11 +252,10 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
     EXPECT_TRUE(fs::is_empty(song_file()));
 }
 
-TEST_F(OnADisplay, ASecondCopyEndsAtOnceOnASignalAndItsBoxGoesWithIt) {
-    write_file(song_file(), past_the_tutorial);
-    start();  // the first copy, out of sight
-    ASSERT_TRUE(drew_a_frame());
-    for (const auto& [signal, status] : {std::pair(SIGTERM, 1), std::pair(SIGKILL, -SIGKILL)}) {
+/// A second copy started on the display while the first runs out of sight, and so showing its box.
+class ASecondCopy : public OnADisplay {
+protected:
+    void expect_ended_with_its_box(int signal, int status) {
         SCOPED_TRACE(strsignal(signal));
         Words settings = display.settings();
         settings.push_back("XDG_DATA_HOME=" + folder.path().string());
@@ -266,6 +265,14 @@ TEST_F(OnADisplay, ASecondCopyEndsAtOnceOnASignalAndItsBoxGoesWithIt) {
         EXPECT_EQ(second.stop(signal), status) << second.output();
         EXPECT_TRUE(eventually([&] { return second.all_gone() && !display.shows("Zemblo"); }));
     }
+};
+
+TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
+    write_file(song_file(), past_the_tutorial);
+    start();
+    ASSERT_TRUE(drew_a_frame());
+    expect_ended_with_its_box(SIGTERM, 1);
+    expect_ended_with_its_box(SIGKILL, -SIGKILL);
     EXPECT_EQ(read_file(song_file()), past_the_tutorial);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
     EXPECT_TRUE(process->running());
