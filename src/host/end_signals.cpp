@@ -22,10 +22,10 @@ void end(int /*signal*/) {
     _exit(EXIT_FAILURE);
 }
 
-void handle_with(void (*handler)(int)) {
+void handle_with(void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;  // the other threads' calls go on as if nothing had come
+    action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
 }
@@ -33,11 +33,13 @@ void handle_with(void (*handler)(int)) {
 }  // namespace
 
 void end_at_once_on_signals() {
-    handle_with(end);
+    // Not restarted, so that a wait is cut short: a runtime that holds signals back until a call returns
+    // would otherwise never end a copy that waits on its box.
+    handle_with(end, 0);
 }
 
 EndSignals::EndSignals() {
-    handle_with(note);
+    handle_with(note, SA_RESTART);  // the other threads' calls go on as if nothing had come
 }
 
 bool EndSignals::caught() const {
