@@ -144,6 +144,34 @@ TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
     }
 }
 
+TEST_F(Composer, ThePanesFaceIsTheDiscThatGoesOnToTheNextBarAndItsRimIsPlainlyAnother) {
+    options.display = {2732, 1536};  // a pixel to the unit
+    restart();
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(app->display_list());
+    const rt::Letterbox letterbox(app->display_list().canvas(), options.display);
+    const auto paper_at = [&](rt::Point on_canvas) {
+        const rt::Point pixel = letterbox.to_display(on_canvas);
+        const std::uint32_t paper =
+            0xFF000000 | look::paper.red << 16 | look::paper.green << 8 | look::paper.blue;
+        return distance(painter.image().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)], paper) < 8;
+    };
+    // The disc that a touch has to land on, and the pane's touch area, from the navigation test.
+    constexpr rt::Point centre{177.5, 1120.5};
+    constexpr double radius = 52.5;
+    const rt::Rect pane{125, 1068, 140, 140};
+    for (double y = pane.y + 0.5; y < pane.bottom(); ++y) {
+        for (double x = pane.x + 0.5; x < pane.right(); ++x) {
+            const double from_centre = std::hypot(x - centre.x, y - centre.y);
+            // Its words lie well within the face.
+            if (from_centre > radius - 4 && from_centre < radius - 1) {
+                ASSERT_TRUE(paper_at({x, y})) << x << ", " << y;
+            }
+            if (from_centre > radius + 1) ASSERT_FALSE(paper_at({x, y})) << x << ", " << y;
+        }
+    }
+}
+
 rt::Colour colour_of(std::uint32_t pixel) {
     return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
             static_cast<std::uint8_t>(pixel)};

@@ -107,8 +107,8 @@ inline constexpr Picture btn_bar_next = key("btn_bar_next", wide_key);
 inline constexpr Picture btn_octave_up = key("btn_octave_up", wide_key);
 inline constexpr Picture btn_octave_down = key("btn_octave_down", wide_key);
 inline constexpr Picture btn_mastergrid = key("btn_mastergrid", wide_key);
-/// A disc. It grows about its centre when pressed.
-inline constexpr Picture btn_nav_glass_bg = centred("btn_nav_glass_bg", {140, 140});
+/// A disc in a rim. It shrinks to its corner when pressed.
+inline constexpr Picture btn_nav_glass_bg = cornered("btn_nav_glass_bg", {140, 140});
 /// Right, left, down, up.
 inline constexpr Picture nav_chevron{"nav_chevron", {160, 160}, {80, 96}, 4};
 
