@@ -261,6 +261,55 @@ TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
     }
 }
 
+TEST_F(Composer, EachClearQuestionStandsUnderItsChoiceWithRoomAroundIt) {
+    for (const rt::Size display : {rt::Size{1366, 768}, rt::Size{1024, 768}}) {
+        for (const char* choice : {"btn_clear_bar", "btn_clear_inst", "btn_clear_song"}) {
+            options.display = display;
+            restart();
+            ask_to_clear(choice);
+            const rt::Rect frame = object("deleteconfirm_bg").drawn_area();
+            const rt::Rect button = object(choice).touch_area();
+            const std::string where = fmt::format("{} at {} wide", choice, display.width);
+            EXPECT_EQ(frame.centre().x, button.centre().x) << where;
+            EXPECT_GT(frame.y, button.bottom()) << where;
+
+            const rt::DisplayList& list = app->display_list();
+            const auto question = std::ranges::find_if(list.items(), [](const rt::DisplayList::Item& item) {
+                const auto* text = std::get_if<rt::Text>(&item.shape);
+                return text && text->text.starts_with("Clear");
+            });
+            ASSERT_NE(question, list.items().end()) << where;
+            // As large as the largest captions on the buttons of the dialog, Yes and No.
+            const auto& text = std::get<rt::Text>(question->shape);
+            EXPECT_GE(text.font->size * text.scale, 48) << where;
+
+            Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+            painter.paint(list);
+            const Bitmap with = painter.image();
+            const std::vector<PixelArea> areas =
+                painter.paint(leaving_out(list, static_cast<std::size_t>(question - list.items().begin())));
+            PixelArea ink{display.width, display.height, 0, 0};
+            for (const PixelArea area : areas) {
+                for (int y = area.top; y < area.bottom; ++y) {
+                    for (int x = area.left; x < area.right; ++x) {
+                        if (with.row(y)[x] != painter.image().row(y)[x])
+                            ink = ink | PixelArea{x, y, x + 1, y + 1};
+                    }
+                }
+            }
+            const rt::Letterbox letterbox(list.canvas(), display);
+            const rt::Point top_left = letterbox.to_canvas({double(ink.left), double(ink.top)});
+            const rt::Point bottom_right = letterbox.to_canvas({double(ink.right), double(ink.bottom)});
+            // Twelve pixels on a window 1366 wide.
+            constexpr double room = 24;
+            EXPECT_GE(top_left.y - frame.y, room) << where;
+            EXPECT_GE(object("btn_clearconfirm_yes").drawn_area().y - bottom_right.y, room) << where;
+            EXPECT_GE(top_left.x - frame.x, room) << where;
+            EXPECT_GE(frame.right() - bottom_right.x, room) << where;
+        }
+    }
+}
+
 TEST(Assets, AMissingOrDamagedFileIsNamed) {
     const TempFolder folder;
     const auto verify = [&] { verify_assets(folder.path()); };
