@@ -149,26 +149,30 @@ TEST_F(Composer, ThePanesFaceIsTheDiscThatGoesOnToTheNextBarAndItsRimIsPlainlyAn
     Painter painter{ZEMBLO_ASSETS_DIR, look::night};
     painter.paint(app->display_list());
     const rt::Letterbox letterbox(app->display_list().canvas(), options.display);
-    const auto paper_at = [&](rt::Point on_canvas) {
-        const rt::Point pixel = letterbox.to_display(on_canvas);
-        const std::uint32_t paper =
-            0xFF000000 | look::paper.red << 16 | look::paper.green << 8 | look::paper.blue;
-        return distance(painter.image().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)], paper) < 8;
-    };
-    // The disc that a touch has to land on, and the pane's touch area, from the navigation test.
+    const std::uint32_t paper =
+        0xFF000000 | look::paper.red << 16 | look::paper.green << 8 | look::paper.blue;
+
+    // The disc that a touch has to land on, and the pane's touch area, from the navigation tests.
     constexpr rt::Point centre{177.5, 1120.5};
     constexpr double radius = 52.5;
-    const rt::Rect pane{125, 1068, 140, 140};
-    for (double y = pane.y + 0.5; y < pane.bottom(); ++y) {
-        for (double x = pane.x + 0.5; x < pane.right(); ++x) {
-            const double from_centre = std::hypot(x - centre.x, y - centre.y);
-            // Its words lie well within the face.
-            if (from_centre > radius - 4 && from_centre < radius - 1) {
-                ASSERT_TRUE(paper_at({x, y})) << x << ", " << y;
-            }
-            if (from_centre > radius + 1) ASSERT_FALSE(paper_at({x, y})) << x << ", " << y;
+    constexpr rt::Rect pane{125, 1068, 140, 140};
+    int face_edge_not_paper = 0;
+    int rim_paper = 0;
+    for (int row = 0; row < pane.height; ++row) {
+        for (int column = 0; column < pane.width; ++column) {
+            const rt::Point at = pane.corner() + rt::Point{column + 0.5, row + 0.5};
+            const rt::Point pixel = letterbox.to_display(at);
+            const bool pale =
+                distance(painter.image().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)], paper) <
+                8;
+            const double from_centre = std::hypot(at.x - centre.x, at.y - centre.y);
+            // The words lie well within the face, so its edge is bare paper.
+            face_edge_not_paper += from_centre > radius - 4 && from_centre < radius - 1 && !pale ? 1 : 0;
+            rim_paper += from_centre > radius + 1 && pale ? 1 : 0;
         }
     }
+    EXPECT_EQ(face_edge_not_paper, 0);
+    EXPECT_EQ(rim_paper, 0);
 }
 
 rt::Colour colour_of(std::uint32_t pixel) {
@@ -260,54 +264,71 @@ TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
     }
 }
 
-TEST_F(Composer, EachClearQuestionStandsUnderItsChoiceWithRoomAroundIt) {
-    for (const rt::Size display : {rt::Size{1366, 768}, rt::Size{1024, 768}}) {
-        for (const char* choice : {"btn_clear_bar", "btn_clear_inst", "btn_clear_song"}) {
-            options.display = display;
-            restart();
-            ask_to_clear(choice);
-            const rt::Rect frame = object("deleteconfirm_bg").drawn_area();
-            const rt::Rect button = object(choice).touch_area();
-            const std::string where = fmt::format("{} at {} wide", choice, display.width);
-            EXPECT_EQ(frame.centre().x, button.centre().x) << where;
-            EXPECT_GT(frame.y, button.bottom()) << where;
-
-            const rt::DisplayList& list = app->display_list();
-            const auto question = std::ranges::find_if(list.items(), [](const rt::DisplayList::Item& item) {
-                const auto* text = std::get_if<rt::Text>(&item.shape);
-                return text && text->text.starts_with("Clear");
-            });
-            ASSERT_NE(question, list.items().end()) << where;
-            // As large as the largest captions on the buttons of the dialog, Yes and No.
-            const auto& text = std::get<rt::Text>(question->shape);
-            EXPECT_GE(text.font->size * text.scale, 48) << where;
-
-            Painter painter{ZEMBLO_ASSETS_DIR, look::night};
-            painter.paint(list);
-            const Bitmap with = painter.image();
-            const std::vector<PixelArea> areas =
-                painter.paint(leaving_out(list, static_cast<std::size_t>(question - list.items().begin())));
-            PixelArea ink{display.width, display.height, 0, 0};
-            for (const PixelArea area : areas) {
-                for (int y = area.top; y < area.bottom; ++y) {
-                    for (int x = area.left; x < area.right; ++x) {
-                        if (with.row(y)[x] != painter.image().row(y)[x])
-                            ink = ink | PixelArea{x, y, x + 1, y + 1};
-                    }
-                }
-            }
-            const rt::Letterbox letterbox(list.canvas(), display);
-            const rt::Point top_left = letterbox.to_canvas({double(ink.left), double(ink.top)});
-            const rt::Point bottom_right = letterbox.to_canvas({double(ink.right), double(ink.bottom)});
-            // Twelve pixels on a window 1366 wide.
-            constexpr double room = 24;
-            EXPECT_GE(top_left.y - frame.y, room) << where;
-            EXPECT_GE(object("btn_clearconfirm_yes").drawn_area().y - bottom_right.y, room) << where;
-            EXPECT_GE(top_left.x - frame.x, room) << where;
-            EXPECT_GE(frame.right() - bottom_right.x, room) << where;
+/// Where one item of a list puts ink on the canvas: what changes when it is left out.
+rt::Rect ink_of(const rt::DisplayList& list, std::size_t item) {
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(list);
+    const Bitmap with = painter.image();
+    PixelArea ink{with.width(), with.height(), 0, 0};
+    for (const PixelArea area : painter.paint(leaving_out(list, item))) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                if (with.row(y)[x] != painter.image().row(y)[x]) ink = ink | PixelArea{x, y, x + 1, y + 1};
         }
     }
+    const rt::Letterbox letterbox(list.canvas(), list.display());
+    const rt::Point corner = letterbox.to_canvas({double(ink.left), double(ink.top)});
+    const rt::Point far_corner = letterbox.to_canvas({double(ink.right), double(ink.bottom)});
+    return {corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y};
 }
+
+/// A clear confirmation, on a window of some width.
+class ClearQuestion : public Composer, public ::testing::WithParamInterface<std::tuple<double, const char*>> {
+protected:
+    ClearQuestion() {
+        options.display = {std::get<0>(GetParam()), 768};
+        restart();
+        ask_to_clear(choice);
+    }
+
+    std::size_t question() const {
+        const auto& items = app->display_list().items();
+        return static_cast<std::size_t>(
+            std::ranges::find_if(items,
+                                 [](const rt::DisplayList::Item& item) {
+                                     const auto* text = std::get_if<rt::Text>(&item.shape);
+                                     return text && text->text.starts_with("Clear");
+                                 }) -
+            items.begin());
+    }
+
+    const char* choice = std::get<1>(GetParam());
+};
+
+TEST_P(ClearQuestion, StandsUnderItsChoiceAsLargeAsTheCaptionsWithRoomAroundIt) {
+    const rt::Rect frame = object("deleteconfirm_bg").drawn_area();
+    const rt::Rect button = object(choice).touch_area();
+    EXPECT_EQ(frame.centre().x, button.centre().x);
+    EXPECT_GT(frame.y, button.bottom());
+
+    const std::size_t item = question();
+    ASSERT_LT(item, app->display_list().items().size());
+    // The largest captions on the dialog's buttons, Yes and No, are drawn at 48 units.
+    const auto& text = std::get<rt::Text>(app->display_list().items()[item].shape);
+    EXPECT_GE(text.font->size * text.scale, 48);
+
+    const rt::Rect ink = ink_of(app->display_list(), item);
+    constexpr double room = 24;  // twelve pixels on a window 1366 wide
+    EXPECT_GE(ink.y - frame.y, room);
+    EXPECT_GE(object("btn_clearconfirm_yes").drawn_area().y - ink.bottom(), room);
+    EXPECT_GE(ink.x - frame.x, room);
+    EXPECT_GE(frame.right() - ink.right(), room);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnWideAndSquareWindows, ClearQuestion,
+                         ::testing::Combine(::testing::Values(1366, 1024),
+                                            ::testing::Values("btn_clear_bar", "btn_clear_inst",
+                                                              "btn_clear_song")));
 
 /// What the check of a folder's assets finds wrong, or "nothing".
 std::string complaint_about(const std::filesystem::path& folder) {

@@ -143,6 +143,12 @@ TEST_F(Playing, StopIsAPauseAndRewindGoesBackInTwoStages) {
     EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(0, 1));
 }
 
+/// Play one's ring is named for the instrument, as its loop's is.
+std::string ring_of(std::string_view play_button) {
+    if (play_button == "btn_play") return "inst_btn_play_inst_highlight";
+    return fmt::format("inst_{}_highlight", play_button);
+}
+
 TEST_F(Playing, APlayRingShowsTheLastToolbarActionThoughOtherControlsStopTheSong) {
     struct Case {
         std::vector<const char*> before;
@@ -168,20 +174,16 @@ TEST_F(Playing, APlayRingShowsTheLastToolbarActionThoughOtherControlsStopTheSong
         for (const char* button : c.before) tap(button);
         tap(c.play);
         run_to_step(2);
-        // Play one's ring is named for the instrument, as its loop's is.
-        const std::string ring = c.play == std::string_view{"btn_play"}
-                                     ? "inst_btn_play_inst_highlight"
-                                     : fmt::format("inst_{}_highlight", c.play);
+        const std::string ring = ring_of(c.play);
         ASSERT_TRUE(shown(ring)) << ring;
         for (const char* button : c.stopping) tap(button);
         dismiss_card();
-        EXPECT_TRUE(app->on_composer());
-        EXPECT_FALSE(clock_running()) << c.stopping[0];
+        EXPECT_TRUE(app->on_composer() && !clock_running()) << c.stopping[0];
         EXPECT_EQ(shown(ring), c.still_lit) << c.stopping[0] << " after " << c.play;
     }
+}
 
-    // The mute ring shows the mute, whatever stopped the song.
-    restart();
+TEST_F(Playing, TheMuteRingShowsTheMuteWhateverStopsTheSong) {
     tap("btn_play_all");
     tap("btn_mute_inst");
     tap("btn_rhythm_new");
