@@ -117,7 +117,7 @@ void bake_instruments(const Oven& oven) {
     oven.bake(inst_icon_label_new, [](Drawing& d, int frame) {
         const layout::NameFit usual;
         const layout::NameFit fit = layout::name_fit(frame + 1);
-        d.outlined_label(instruments[frame + 1].name, d.centre(), 41, rt::white, rt::black, 8);
+        d.outlined_label(instruments[frame + 1].name, d.centre(), 41, rt::white, rt::black, 6);
         d.transform({usual.scale.x / fit.scale.x, usual.scale.y / fit.scale.y}, {0, -fit.drop / fit.scale.y});
     });
 }
