@@ -61,6 +61,40 @@ TEST(AudioDevice, KeepsTimeByTheWallClockWhenThereIsNoneAndSaysSoOnce) {
     EXPECT_EQ(told, 1);
 }
 
+/// The list drawn again, with each of its items as `change` leaves it. An item that it empties is left out.
+rt::DisplayList redrawn(const rt::DisplayList& list,
+                        const std::function<void(std::size_t, rt::DisplayList::Item&)>& change) {
+    rt::DisplayList copy;
+    copy.begin(list.canvas(), list.display());
+    for (std::size_t index = 0; index < list.items().size(); ++index) {
+        rt::DisplayList::Item item = list.items()[index];
+        change(index, item);
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) {
+            if (item.layer == rt::Layer::backing) {
+                copy.draw_backing(*sprite);
+            } else {
+                copy.draw(*sprite);
+            }
+        } else if (auto* box = std::get_if<rt::Box>(&item.shape)) {
+            copy.draw(*box, item.layer);
+        } else if (auto* text = std::get_if<rt::Text>(&item.shape); !text->text.empty()) {
+            copy.draw(std::move(*text), item.layer);
+        }
+    }
+    return copy;
+}
+
+/// Paints the list as a painter that had never painted would, but with the art that it has loaded: it first
+/// paints the list with every item a shade different, so that nothing is left as it was.
+void paint_it_all(Painter& painter, const rt::DisplayList& list) {
+    painter.paint(redrawn(list, [](std::size_t, rt::DisplayList::Item& item) {
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) sprite->tint.red ^= 1;
+        if (auto* box = std::get_if<rt::Box>(&item.shape)) box->colour.red ^= 1;
+        if (auto* text = std::get_if<rt::Text>(&item.shape)) text->colour.red ^= 1;
+    }));
+    painter.paint(list);
+}
+
 class Painting : public Composer {
 protected:
     Painting() { app->frames().resize({701, 501}); }
@@ -69,6 +103,7 @@ protected:
 };
 
 TEST_F(Painting, OnlyWhatChangedGivesTheSameImageAsPaintingItAll) {
+    Painter whole{ZEMBLO_ASSETS_DIR, look::night};
     tap_cell(0, 0);
     for (const char* button :
          {"btn_play_all", "note_ind_3", "btn_solo_new", "btn_inst", "btn_song_next", "btn_moreapps"}) {
@@ -76,9 +111,8 @@ TEST_F(Painting, OnlyWhatChangedGivesTheSameImageAsPaintingItAll) {
         for (const int frames : {0, 3}) {
             run(frames);
             painter.paint(app->display_list());
-            Painter fresh(ZEMBLO_ASSETS_DIR, look::night);
-            fresh.paint(app->display_list());
-            ASSERT_TRUE(painter.image() == fresh.image()) << button;
+            paint_it_all(whole, app->display_list());
+            ASSERT_TRUE(painter.image() == whole.image()) << button;
         }
     }
 }
@@ -171,29 +205,14 @@ std::string name_of(const rt::DisplayList::Item& item) {
     return std::string(std::get<rt::Sprite>(item.shape).picture->name);
 }
 
-/// The list as drawn, but with the captions of one group not to be seen: a hidden picture keeps its art
-/// in the painter, which would otherwise load it again for the next group.
+/// The list as drawn, but with the captions of one group not to be seen. A hidden picture keeps its art in
+/// the painter, which would otherwise load it again for the next group.
 rt::DisplayList hiding(const rt::DisplayList& list, const std::vector<std::size_t>& hidden) {
-    rt::DisplayList rest;
-    rest.begin(list.canvas(), list.display());
-    for (std::size_t index = 0; index < list.items().size(); ++index) {
-        const rt::DisplayList::Item& item = list.items()[index];
-        const bool hide = std::ranges::find(hidden, index) != hidden.end();
-        if (const auto* sprite = std::get_if<rt::Sprite>(&item.shape)) {
-            rt::Sprite copy = *sprite;
-            if (hide) copy.opacity = 0;
-            if (item.layer == rt::Layer::backing) {
-                rest.draw_backing(copy);
-            } else {
-                rest.draw(copy);
-            }
-        } else if (const auto* box = std::get_if<rt::Box>(&item.shape)) {
-            rest.draw(*box, item.layer);
-        } else if (!hide) {
-            rest.draw(std::get<rt::Text>(item.shape), item.layer);
-        }
-    }
-    return rest;
+    return redrawn(list, [&](std::size_t index, rt::DisplayList::Item& item) {
+        if (std::ranges::find(hidden, index) == hidden.end()) return;
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) sprite->opacity = 0;
+        if (auto* text = std::get_if<rt::Text>(&item.shape)) text->text.clear();
+    });
 }
 
 /// The pixels that a caption's picture may cover. A line of text has no picture to say how far it reaches.
