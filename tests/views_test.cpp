@@ -5,6 +5,10 @@
 namespace zemblo {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
+using ::testing::SizeIs;
+
 /// A tour of every view and screen: the button that leads to each from the one before.
 constexpr std::array tour{"btn_mastergrid",
                           "btn_inst",
@@ -159,6 +163,28 @@ TEST_F(Composer, WearsTheCurrentInstrumentAndShowsItsNeighbours) {
     EXPECT_EQ(sprites("paste_label").at(0).tint, colour_w);
     tap("btn_inst");
     EXPECT_EQ(object("inst_inst_icon_highlight").position, (rt::Point{880, 1190}));
+}
+
+TEST_F(Composer, WhatActsOnTheInstrumentWearsItsColourAndItsNameIsWhite) {
+    const auto tints = [&](std::string_view picture) {
+        std::vector<rt::Colour> all;
+        for (const rt::Sprite& sprite : sprites(picture)) all.push_back(sprite.tint);
+        return all;
+    };
+    choose_instrument(drums);
+    tap_cell(0, 4);
+    for (const char* caption : {"mute_label", "playinstloop_label", "playinst_label", "instvol_down_label",
+                                "instvol_up_label", "nav_chevron"}) {
+        EXPECT_THAT(tints(caption), AllOf(Not(IsEmpty()), Each(instruments[drums].colour))) << caption;
+    }
+    EXPECT_THAT(tints("play_label"), ElementsAre(colour_w));
+
+    // An icon that the light show has lit keeps a white name.
+    tap("btn_inst");
+    tap("btn_play_all");
+    ASSERT_EQ(object("instscreen_icon_3").tint, zemblo::notes[note_of_row(4)].colour);
+    EXPECT_THAT(tints("inst_icon_label_new"), AllOf(SizeIs(Instrument::count + 1), Each(colour_w)));
+    EXPECT_THAT(tints("instvol_up_label"), ElementsAre(instruments[drums].colour));
 }
 
 TEST_F(Composer, ACaptionKeepsItsScaleInFrontOfItsButtonWhileItIsPressed) {

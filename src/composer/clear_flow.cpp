@@ -56,25 +56,26 @@ ClearFlow::ClearFlow(Stage& stage, AppState& state, Clearing& clearing, Transpor
 
 void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
     constexpr rt::Point position{2580, 220};
-    stage_.add(panel_views,
-               Button{
-                   .picture = &pictures::btn_instscreen_clear,
-                   .position = position,
-                   .look = {.scale = 1.25},
-                   .caption = Caption{.picture = &pictures::clear_label, .scale = [] { return 0.9; }},
-                   .stops_clocks = true,
-                   .press =
-                       [&transport] {
-                           transport.set_loop(false);
-                           transport.timeline_stop();
-                       },
-                   .deferred =
-                       [this, &highlights] {
-                           highlights.hide_toolbar();
-                           state_.show(state_.viewgrid == View::clear_screen ? View::instrument_screen
-                                                                             : View::clear_screen);
-                       },
-               });
+    Caption caption{.picture = &pictures::clear_label, .scale = [] { return 0.9; }};
+    stage_.add(panel_views, Button{
+                                .picture = &pictures::btn_instscreen_clear,
+                                .position = position,
+                                .look = {.scale = 1.25},
+                                .caption = std::move(caption),
+                                .stops_clocks = true,
+                                .press =
+                                    [&transport] {
+                                        transport.set_loop(false);
+                                        transport.timeline_stop();
+                                    },
+                                .deferred =
+                                    [this, &highlights] {
+                                        highlights.hide_toolbar();
+                                        state_.show(state_.viewgrid == View::clear_screen
+                                                        ? View::instrument_screen
+                                                        : View::clear_screen);
+                                    },
+                            });
 }
 
 void ClearFlow::add_choices() {

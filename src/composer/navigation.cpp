@@ -22,17 +22,17 @@ Navigation::Navigation(Stage& stage, AppState& state, SongGrids& song, SongStore
 
 void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevron chevron,
                            Button::Action move) {
-    stage_.add(grid_views,
-               Button{
-                   .picture = &picture,
-                   .position = position,
-                   .caption = Caption{.picture = &pictures::nav_chevron,
-                                      .frame = [chevron] { return static_cast<int>(chevron); },
-                                      .tint = [this] { return instruments[state_.instrument].colour; }},
-                   .stops_clocks = true,
-                   .press = std::move(move),
-                   .deferred = [this] { reload(); },
-               });
+    Caption caption{.picture = &pictures::nav_chevron,
+                    .frame = [chevron] { return static_cast<int>(chevron); },
+                    .tint = [this] { return instruments[state_.instrument].colour; }};
+    stage_.add(grid_views, Button{
+                               .picture = &picture,
+                               .position = position,
+                               .caption = std::move(caption),
+                               .stops_clocks = true,
+                               .press = std::move(move),
+                               .deferred = [this] { reload(); },
+                           });
 }
 
 // It shows the way to the next bar once, and goes when it has been used. It takes touches on its disc alone,
