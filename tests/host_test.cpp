@@ -262,84 +262,100 @@ std::optional<double> contrast_of_caption(const Bitmap& with, const Bitmap& behi
     return worst;
 }
 
-/// Paints a view, and measures each caption on it against what is drawn behind it. Pictures that lie apart
-/// are hidden together, so that one painting serves them all; a line of text is hidden alone, and looked for
-/// wherever the painting changed. Returns the names of those measured.
-std::vector<std::string> expect_every_caption_reads(Painter& painter, const rt::DisplayList& list,
-                                                    const std::string& scene) {
-    struct Group {
-        std::vector<std::size_t> captions;
-        std::vector<PixelArea> reaches;
-    };
-    std::vector<Group> groups;
+/// Captions whose pictures lie apart, which can be hidden together. A line of text has no picture to say how
+/// far it reaches, and goes alone.
+struct CaptionGroup {
+    std::vector<std::size_t> captions;
+    std::vector<PixelArea> reaches;
+};
+
+std::vector<CaptionGroup> captions_apart(const rt::DisplayList& list) {
+    std::vector<CaptionGroup> groups;
     for (std::size_t index = 0; index < list.items().size(); ++index) {
         const rt::DisplayList::Item& item = list.items()[index];
         if (!needed_contrast(item)) continue;
         const std::optional<PixelArea> reach = reach_of(list, item);
-        const auto apart = [&](const Group& group) {
+        const auto apart = [&](const CaptionGroup& group) {
             return reach && !group.reaches.empty() &&
                    std::ranges::none_of(group.reaches,
                                         [&](PixelArea other) { return !(other & *reach).empty(); });
         };
         auto group = std::ranges::find_if(groups, apart);
-        if (group == groups.end()) group = groups.insert(groups.end(), Group{});
+        if (group == groups.end()) group = groups.insert(groups.end(), CaptionGroup{});
         group->captions.push_back(index);
         if (reach) group->reaches.push_back(*reach);
     }
-
-    painter.paint(list);
-    const Bitmap whole = painter.image();
-    std::vector<std::string> measured;
-    for (const Group& group : groups) {
-        const std::vector<PixelArea> changed = painter.paint(hiding(list, group.captions));
-        for (std::size_t member = 0; member < group.captions.size(); ++member) {
-            const rt::DisplayList::Item& item = list.items()[group.captions[member]];
-            const std::optional<double> contrast = contrast_of_caption(
-                whole, painter.image(), group.reaches.empty() ? changed : std::vector{group.reaches[member]});
-            measured.push_back(name_of(item));
-            if (!contrast) {
-                ADD_FAILURE() << name_of(item) << " on " << scene
-                              << " shows nothing: it is covered, or it is the colour of what is behind it";
-            } else {
-                EXPECT_GE(*contrast, *needed_contrast(item)) << name_of(item) << " on " << scene;
-            }
-        }
-    }
-    return measured;
+    return groups;
 }
 
-TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
-    options.display = {2048, 1536};
-    restart();
-    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
-    const auto expect_readable = [&](const std::string& scene) {
-        return expect_every_caption_reads(painter, app->display_list(), scene);
-    };
+class Captions : public Composer {
+protected:
+    Captions() {
+        options.display = {2048, 1536};
+        restart();
+    }
 
-    // What wears the instrument's colour, and the name over the instrument button, in the grid views.
+    /// Paints the view, and measures each caption on it against what is drawn behind it: a group of them is
+    /// hidden in one painting, and a line of text is looked for wherever that painting changed. Returns the
+    /// names of those measured.
+    std::vector<std::string> expect_every_caption_reads(const std::string& scene) {
+        const rt::DisplayList& list = app->display_list();
+        painter.paint(list);
+        const Bitmap whole = painter.image();
+        std::vector<std::string> measured;
+        for (const CaptionGroup& group : captions_apart(list)) {
+            const std::vector<PixelArea> changed = painter.paint(hiding(list, group.captions));
+            for (std::size_t member = 0; member < group.captions.size(); ++member) {
+                const rt::DisplayList::Item& item = list.items()[group.captions[member]];
+                measured.push_back(name_of(item));
+                expect_readable(
+                    item,
+                    contrast_of_caption(whole, painter.image(),
+                                        group.reaches.empty() ? changed : std::vector{group.reaches[member]}),
+                    scene);
+            }
+        }
+        return measured;
+    }
+
+    static void expect_readable(const rt::DisplayList::Item& caption, std::optional<double> contrast,
+                                const std::string& scene) {
+        if (!contrast) {
+            ADD_FAILURE() << name_of(caption) << " on " << scene
+                          << " shows nothing: it is covered, or it is the colour of what is behind it";
+        } else {
+            EXPECT_GE(*contrast, *needed_contrast(caption)) << name_of(caption) << " on " << scene;
+        }
+    }
+
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+};
+
+TEST_F(Captions, EveryCaptionReadsInEveryInstrumentsColourAndInEveryKey) {
+    // What wears the instrument's colour, and the name over the instrument button.
     const std::vector<std::string> on_the_grid{
         "mute_label",  "playinstloop_label", "playinst_label", "instvol_down_label", "instvol_up_label",
         "nav_chevron", "nav_chevron",        "nav_chevron",    "nav_chevron",        "inst_icon_label_new"};
     for (const Instrument instrument : Instrument::all()) {
-        // Twelve of them get a note each, one of each name, for the light show below.
-        if (instrument.index() < vgrid_height) tap_cell(0, instrument.index());
-        EXPECT_THAT(expect_readable(fmt::format("{}'s grid", instruments[instrument].name)),
+        EXPECT_THAT(expect_every_caption_reads(fmt::format("{}'s grid", instruments[instrument].name)),
                     IsSupersetOf(on_the_grid));
         tap("btn_inst_next");
     }
     for (const PitchClass key : PitchClass::all()) {
-        EXPECT_THAT(expect_readable(fmt::format("the key of {}", zemblo::notes[key].name)),
+        EXPECT_THAT(expect_every_caption_reads(fmt::format("the key of {}", zemblo::notes[key].name)),
                     Contains("rule_label"));
         tap("btn_key");
     }
+}
 
-    // The light show tints each icon in the colour of the note that it plays, so the names lie on icons lit
-    // by every note. Drums wears the palest of the instruments' colours.
-    std::vector<std::string> on_the_instrument_screen{
-        "mute_label",       "playinstloop_label", "playinst_label", "instvol_down_label",
-        "instvol_up_label", "up_label",           "down_label",     "clear_label"};
-    on_the_instrument_screen.insert(on_the_instrument_screen.end(), Instrument::count + 1,
-                                    "inst_icon_label_new");
+// The instrument screen's captions that wear a colour are those of the grid, on the same keys. Drums wears
+// the palest of the instruments' colours.
+TEST_F(Captions, EveryCaptionReadsOnTheInstrumentScreenWithIconsLitByEveryNote) {
+    // Twelve instruments play one note each, one of each name, so that the light show tints their icons.
+    for (int row = 0; row < vgrid_height; ++row) {
+        tap_cell(0, row);
+        tap("btn_inst_next");
+    }
     choose_instrument(drums);
     tap("btn_inst");
     tap("btn_play_all");
@@ -348,8 +364,13 @@ TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
         ASSERT_EQ(object(fmt::format("instscreen_icon_{}", row + 1)).tint,
                   zemblo::notes[note_of_row(row)].colour);
     }
-    EXPECT_THAT(expect_readable("the instrument screen with its icons lit"),
-                IsSupersetOf(on_the_instrument_screen));
+
+    std::vector<std::string> expected{"mute_label",         "playinstloop_label", "playinst_label",
+                                      "instvol_down_label", "instvol_up_label",   "up_label",
+                                      "down_label",         "clear_label"};
+    // The icons' names, and the button's.
+    expected.insert(expected.end(), Instrument::count + 1, "inst_icon_label_new");
+    EXPECT_THAT(expect_every_caption_reads("the instrument screen"), IsSupersetOf(expected));
 }
 
 /// What the check of a folder's assets finds wrong, or "nothing".
