@@ -218,7 +218,8 @@ TEST_F(Composer, ACaptionKeepsItsScaleInFrontOfItsButtonWhileItIsPressed) {
         const auto [button_at, button] = drawn(c.picture, c.button);
         const auto [caption_at, caption] = drawn(c.caption, c.button);
         EXPECT_GT(caption_at, button_at) << c.caption << " behind " << c.button << " " << when;
-        EXPECT_EQ(caption.scale, c.scale) << c.caption << " " << when;
+        EXPECT_EQ(std::pair(caption.scale.x, caption.scale.y), std::pair(c.scale.x, c.scale.y))
+            << c.caption << " " << when;
     };
     const auto check = [&](const Case& c) {
         press(c.button);
