@@ -75,10 +75,12 @@ ClearFlow::ClearFlow(Stage& stage, AppState& state, Clearing& clearing, Transpor
 
 void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
     constexpr rt::Point position{2580, 220};
+    Caption caption{.picture = &pictures::clear_label, .scale = [] { return 0.9; }};
     stage_.add(panel_views, Button{
                                 .picture = &pictures::btn_instscreen_clear,
                                 .position = position,
                                 .look = {.scale = 1.25},
+                                .caption = std::move(caption),
                                 .stops_clocks = true,
                                 .press =
                                     [&transport] {
@@ -93,7 +95,6 @@ void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
                                                         : View::clear_screen);
                                     },
                             });
-    stage_.paint(panel_views, {.picture = &pictures::clear_label, .position = position, .scale = 0.9});
 }
 
 void ClearFlow::add_choices() {

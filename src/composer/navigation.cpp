@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "composer/caption_colours.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -38,19 +37,17 @@ Navigation::Navigation(Stage& stage, AppState& state, SongGrids& song, SongStore
 
 void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevron chevron,
                            Button::Action move) {
+    Caption caption{.picture = &pictures::nav_chevron,
+                    .frame = [chevron] { return static_cast<int>(chevron); },
+                    .tint = [this] { return instruments[state_.instrument].colour; }};
     stage_.add(grid_views, Button{
                                .picture = &picture,
                                .position = position,
+                               .caption = std::move(caption),
                                .stops_clocks = true,
                                .press = std::move(move),
                                .deferred = [this] { reload(); },
                            });
-    stage_.paint(grid_views, [this, position, chevron](rt::DisplayList& list) {
-        list.draw(rt::Sprite{.picture = &pictures::nav_chevron,
-                             .frame = static_cast<int>(chevron),
-                             .position = position,
-                             .tint = sign_colour(state_.instrument)});
-    });
 }
 
 // It shows the way to the next bar once, and goes when it has been used. A touch on its rim only stops the

@@ -132,6 +132,9 @@ inline constexpr Picture dark_stepper = centred("dark_stepper", stepper_key);
 inline constexpr Picture pale_stepper = centred("pale_stepper", stepper_key);
 inline constexpr Picture down_label = centred("down_label", {64, 64});
 inline constexpr Picture up_label = centred("up_label", {64, 64});
+/// The instrument's volume signs, which wear its colour on paper keys.
+inline constexpr Picture instvol_down_label = centred("instvol_down_label", {64, 64});
+inline constexpr Picture instvol_up_label = centred("instvol_up_label", {64, 64});
 
 // Clearing. The dialog lies under the choice that it answers, with room for its question above Yes.
 inline constexpr Picture btn_instscreen_clear = key("btn_instscreen_clear", {280, 160});
