@@ -180,6 +180,38 @@ TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
     }
 }
 
+TEST_F(Composer, ThePanesFaceIsTheDiscThatGoesOnToTheNextBarAndItsRimIsPlainlyAnother) {
+    options.display = {2732, 1536};  // a pixel to the unit
+    restart();
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(app->display_list());
+    const rt::Letterbox letterbox(app->display_list().canvas(), options.display);
+    const std::uint32_t paper =
+        0xFF000000 | look::paper.red << 16 | look::paper.green << 8 | look::paper.blue;
+
+    // The disc that a touch has to land on, and the pane's touch area, from the navigation tests.
+    constexpr rt::Point centre{177.5, 1120.5};
+    constexpr double radius = 52.5;
+    constexpr rt::Rect pane{125, 1068, 140, 140};
+    int face_edge_not_paper = 0;
+    int rim_paper = 0;
+    for (int row = 0; row < pane.height; ++row) {
+        for (int column = 0; column < pane.width; ++column) {
+            const rt::Point at = pane.corner() + rt::Point{column + 0.5, row + 0.5};
+            const rt::Point pixel = letterbox.to_display(at);
+            const bool pale =
+                distance(painter.image().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)], paper) <
+                8;
+            const double from_centre = std::hypot(at.x - centre.x, at.y - centre.y);
+            // The words lie well within the face, so its edge is bare paper.
+            face_edge_not_paper += from_centre > radius - 4 && from_centre < radius - 1 && !pale ? 1 : 0;
+            rim_paper += from_centre > radius + 1 && pale ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(face_edge_not_paper, 0);
+    EXPECT_EQ(rim_paper, 0);
+}
+
 rt::Colour colour_of(std::uint32_t pixel) {
     return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
             static_cast<std::uint8_t>(pixel)};
@@ -372,6 +404,72 @@ TEST_F(Captions, EveryCaptionReadsOnTheInstrumentScreenWithIconsLitByEveryNote) 
     expected.insert(expected.end(), Instrument::count + 1, "inst_icon_label_new");
     EXPECT_THAT(expect_every_caption_reads("the instrument screen"), IsSupersetOf(expected));
 }
+
+/// Where one item of a list puts ink on the canvas: what changes when it is left out.
+rt::Rect ink_of(const rt::DisplayList& list, std::size_t item) {
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(list);
+    const Bitmap with = painter.image();
+    PixelArea ink{with.width(), with.height(), 0, 0};
+    for (const PixelArea area : painter.paint(hiding(list, {item}))) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                if (with.row(y)[x] != painter.image().row(y)[x]) ink = ink | PixelArea{x, y, x + 1, y + 1};
+        }
+    }
+    const rt::Letterbox letterbox(list.canvas(), list.display());
+    const rt::Point corner = letterbox.to_canvas({double(ink.left), double(ink.top)});
+    const rt::Point far_corner = letterbox.to_canvas({double(ink.right), double(ink.bottom)});
+    return {corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y};
+}
+
+/// A clear confirmation, on a window of some width.
+class ClearQuestion : public Composer, public ::testing::WithParamInterface<std::tuple<double, const char*>> {
+protected:
+    ClearQuestion() {
+        options.display = {std::get<0>(GetParam()), 768};
+        restart();
+        ask_to_clear(choice);
+    }
+
+    std::size_t question() const {
+        const auto& items = app->display_list().items();
+        return static_cast<std::size_t>(
+            std::ranges::find_if(items,
+                                 [](const rt::DisplayList::Item& item) {
+                                     const auto* text = std::get_if<rt::Text>(&item.shape);
+                                     return text && text->text.starts_with("Clear");
+                                 }) -
+            items.begin());
+    }
+
+    const char* choice = std::get<1>(GetParam());
+};
+
+TEST_P(ClearQuestion, StandsUnderItsChoiceAsLargeAsTheCaptionsWithRoomAroundIt) {
+    const rt::Rect frame = object("deleteconfirm_bg").drawn_area();
+    const rt::Rect button = object(choice).touch_area();
+    EXPECT_EQ(frame.centre().x, button.centre().x);
+    EXPECT_GT(frame.y, button.bottom());
+
+    const std::size_t item = question();
+    ASSERT_LT(item, app->display_list().items().size());
+    // The largest captions on the dialog's buttons, Yes and No, are drawn at 48 units.
+    const auto& text = std::get<rt::Text>(app->display_list().items()[item].shape);
+    EXPECT_GE(text.font->size * text.scale, 48);
+
+    const rt::Rect ink = ink_of(app->display_list(), item);
+    constexpr double room = 24;  // twelve pixels on a window 1366 wide
+    EXPECT_GE(ink.y - frame.y, room);
+    EXPECT_GE(object("btn_clearconfirm_yes").drawn_area().y - ink.bottom(), room);
+    EXPECT_GE(ink.x - frame.x, room);
+    EXPECT_GE(frame.right() - ink.right(), room);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnWideAndSquareWindows, ClearQuestion,
+                         ::testing::Combine(::testing::Values(1366, 1024),
+                                            ::testing::Values("btn_clear_bar", "btn_clear_inst",
+                                                              "btn_clear_song")));
 
 /// What the check of a folder's assets finds wrong, or "nothing".
 std::string complaint_about(const std::filesystem::path& folder) {

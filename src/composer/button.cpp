@@ -21,9 +21,10 @@ rt::Object& add_button(rt::Screen& screen, Button button, Button::Action stop_cl
     }
     rt::Object::TouchHandler& handler = button.acts_on_release ? object.on_release : object.on_press;
 
-    handler = [&object, button = std::move(button), stop_clocks = std::move(stop_clocks)](rt::Point) {
+    handler = [&object, button = std::move(button), stop_clocks = std::move(stop_clocks)](rt::Point touch) {
         if (button.stops_clocks) stop_clocks();
         if (button.press) button.press();
+        if (button.press_at) button.press_at(touch);
 
         object.pressed_scale = button.look.scale;
         object.depth = button.look.depth.value_or(button.depth);

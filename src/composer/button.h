@@ -51,6 +51,7 @@ struct Button {
     bool acts_on_release = false;
     bool stops_clocks = false;
     Action press{};
+    std::function<void(rt::Point)> press_at{};  ///< As `press`, for a button that cares where it was touched.
     Action deferred{};
 };
 

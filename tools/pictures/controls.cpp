@@ -91,10 +91,15 @@ void bake_navigation(const Oven& oven) {
             .place(symbol("overview"), d.at(114), 184)
             .label("Overview", d.at(245), 39, rt::white);
     });
+    // A touch goes on to the next bar within the disc that fills the pane once it has shrunk to its corner,
+    // as a press shrinks it to 0.75. That disc is the face; elsewhere a touch only stops the song, so the
+    // rest of the pane is a rim that looks like no key.
     oven.bake(btn_nav_glass_bg, [](Drawing& d, int) {
-        d.add("pane", d.area(), {})
-            .label("Tap for", d.at(52), 29, rt::white)
-            .label("next bar", d.at(87), 29, rt::white);
+        const double r = 0.75 * d.area().width / 2;
+        d.add("pane", d.area(), {{"inner", d.area().width - 4}, {"r", r}})
+            .label("Tap", {r, r - 25}, 25, look::ink)
+            .label("for next", {r, r}, 25, look::ink)
+            .label("bar", {r, r + 25}, 25, look::ink);
     });
 }
 
