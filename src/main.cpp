@@ -52,7 +52,7 @@ void parse_size(const std::string& text, WindowOptions& options) {
 
 int run(const WindowOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
-    const EndSignals signals;
+    end_at_once_on_signals();
     const SdlLibrary sdl;
     const std::filesystem::path folder = data_folder("zemblo");
     const rt::FolderLock lock(folder);
@@ -62,6 +62,8 @@ int run(const WindowOptions& options) {
         show_message_box("Zemblo", fmt::format("Zemblo cannot start: {}.", message));
         throw std::runtime_error(message);
     }
+    rt::DiskFile song_file(folder / SongStore::file_name);
+    song_file.clear_leftovers();
 
     const std::filesystem::path assets = find_assets();
     verify_assets(assets);
@@ -77,7 +79,7 @@ int run(const WindowOptions& options) {
     LocalFacebook facebook(cards);
     Desktop desktop(log_line);
 
-    rt::DiskFile song_file(folder / SongStore::file_name);
+    const EndSignals signals;  // from here on there is work to settle
     rt::Mixer mixer;
     rt::SeededRandom random(std::chrono::system_clock::now().time_since_epoch().count());
     App app(window.display(), song_file, mixer, samples, random, cards, settings,
@@ -91,12 +93,12 @@ int run(const WindowOptions& options) {
             {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
     });
     std::atomic<bool> closing = false;
-    window.run(app.frames(), audio, painter,
-               {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
-                .due = [&] { return closing || signals.caught() != 0; }});
-    if (app.finish()) return EXIT_SUCCESS;
-    log_line(app.unsaved());
-    return EXIT_FAILURE;
+    const bool saved = app.run([&] {
+        window.run(app.frames(), audio, painter,
+                   {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
+                    .due = [&] { return closing || signals.caught(); }});
+    });
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "runtime/disk_file.h"
@@ -88,8 +90,85 @@ protected:
         return notes_in(OpenedSong(file).song.grids[instrument]);
     }
 
+    /// A note of the piano and then one of the drums, each in a new section, which no patch can make.
+    static void save_two_sections(OpenedSong& opened) {
+        opened.edit(0, 0);
+        opened.state.instrument = drums;
+        opened.store.load_new();
+        opened.edit(1, 0);
+    }
+
+    /// Makes call `step` of a save fail, and sees what follows. False if the save has made fewer calls.
+    bool fail_at_call(Instrument edited, int step) {
+        SCOPED_TRACE(testing::Message() << "instrument " << edited << ", call " << step);
+        fs::remove(path);
+        OpenedSong opened(file);
+        opened.edit(0, 0);
+        opened.state.instrument = edited;
+        opened.store.load_new();
+
+        calls_left = step;
+        opened.edit(1, 0);
+        if (opened.failures.empty()) return false;
+        opened.edit(2, 0);
+        calls_left = -1;
+        expect_told_once_and_file_kept(opened);
+        expect_saved_later(opened);
+        return true;
+    }
+
+    void expect_told_once_and_file_kept(const OpenedSong& opened) {
+        EXPECT_THAT(opened.failures, SizeIs(1));
+        EXPECT_EQ(opened.failures[0].file, path);
+        EXPECT_EQ(opened.failures[0].reason, "No space left on device");
+        EXPECT_EQ(stored(piano).at(0), (Note{0, 24}));
+        EXPECT_FALSE(fs::exists(temporary));
+    }
+
+    void expect_saved_later(OpenedSong& opened) {
+        opened.store.load_slot();
+        EXPECT_EQ(opened.song.grid.at(2, 0), Cell::start);
+        opened.store.save_new();
+        EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
+
+        calls_left = 0;
+        opened.edit(3, 0);
+        calls_left = -1;
+        EXPECT_THAT(opened.failures, SizeIs(2));
+    }
+
+    /// Leaves what replacements cut short would leave, with a file before them or none.
+    void expect_cleared_only_by_the_lock_holder(std::size_t notes) {
+        const std::vector<fs::path> leftovers{temporary, path.string() + ".tmp2"};
+        const auto there = [](const fs::path& leftover) { return fs::exists(leftover); };
+        for (const fs::path& leftover : leftovers) write_file(leftover, "[grid11]\ncell_0_24=1\ncell_0_");
+
+        EXPECT_THAT(stored(piano), SizeIs(notes));
+        EXPECT_TRUE(std::ranges::all_of(leftovers, there)) << "a reader removed a replacement's file";
+        file.clear_leftovers();
+        EXPECT_TRUE(std::ranges::none_of(leftovers, there));
+        EXPECT_THAT(stored(piano), SizeIs(notes));
+    }
+
+    /// Saves with something at the temporary's name.
+    void expect_saves_past_the_temporary() {
+        fs::remove(path);
+        OpenedSong opened(file);
+        save_two_sections(opened);
+        file.clear_leftovers();
+
+        EXPECT_THAT(opened.failures, IsEmpty());
+        EXPECT_THAT(stored(piano), ElementsAre(Note{0, 24}));
+        EXPECT_THAT(stored(drums), ElementsAre(Note{1, 24}));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << "what stood there is gone";
+        fs::remove(temporary);
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 1) << "a temporary is left";
+    }
+
     TempFolder folder;
     fs::path path = folder / SongStore::file_name;
+    fs::path temporary = path.string() + ".tmp";
     rt::DiskFile file{path};
 };
 
@@ -104,12 +183,37 @@ void change(OpenedSong& opened, int n) {
     opened.song.screen_scroll();
 }
 
+/// How many cells hold neither what they held before a save nor what they hold after it.
+int strays(const OpenedSong& found, const OpenedSong& before, const OpenedSong& after) {
+    int count = 0;
+    for (const Instrument i : Instrument::all()) {
+        InstrumentGrid::for_each_position([&](int step, int row) {
+            const Cell cell = found.song.grids[i].at(step, row);
+            count += cell != before.song.grids[i].at(step, row) && cell != after.song.grids[i].at(step, row);
+        });
+    }
+    return count;
+}
+
 [[noreturn]] void save_until_killed(OpenedSong& opened, std::atomic<int>& saves_returned) {
     for (int n = 0; n < 1000; saves_returned = ++n) {
         change(opened, n);
         opened.store.save_new();
     }
     _exit(EXIT_FAILURE);  // the test has died, and left us behind
+}
+
+/// Starts a writer that saves one change after another, and kills it at a random instant. Returns how many of
+/// its saves had returned.
+int kill_a_writer(OpenedSong& opened, std::atomic<int>& saves_returned, rt::Random& random) {
+    const pid_t writer = fork();
+    if (writer < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (writer == 0) save_until_killed(opened, saves_returned);
+    for (const int saves = random.below(10); saves_returned < saves;) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(random.below(3000)));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    return saves_returned;
 }
 
 TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
@@ -119,31 +223,15 @@ TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
 
     for (int round = 0; round < 40; ++round) {
         fs::remove(path);
-        auto& saves_returned = *new (shared) std::atomic<int>(0);
         OpenedSong before(file);
         OpenedSong after(file);
+        const int saves = kill_a_writer(before, *new (shared) std::atomic<int>(0), random);
 
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) save_until_killed(before, saves_returned);
-        for (const int saves = random.below(10); saves_returned < saves;) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::microseconds(random.below(3000)));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-
-        for (int n = 0; n < saves_returned; ++n) change(before, n);
-        for (int n = 0; n <= saves_returned; ++n) change(after, n);
+        for (int n = 0; n < saves; ++n) change(before, n);
+        for (int n = 0; n <= saves; ++n) change(after, n);
         const OpenedSong found(file);
         ASSERT_THAT(found.state.tempo, AnyOf(before.state.tempo, after.state.tempo));
-        int strays = 0;
-        for (const Instrument i : Instrument::all()) {
-            InstrumentGrid::for_each_position([&](int step, int row) {
-                const Cell cell = found.song.grids[i].at(step, row);
-                strays +=
-                    cell != before.song.grids[i].at(step, row) && cell != after.song.grids[i].at(step, row);
-            });
-        }
-        ASSERT_EQ(strays, 0) << "after " << saves_returned << " saves";
+        ASSERT_EQ(strays(found, before, after), 0) << "after " << saves << " saves";
     }
     munmap(shared, sizeof(std::atomic<int>));
 }
@@ -151,36 +239,7 @@ TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
 TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
     for (const Instrument edited : {piano, drums}) {  // a patch, and a replacement
         int step = 0;
-        for (;; ++step) {
-            SCOPED_TRACE(testing::Message() << "instrument " << edited << ", call " << step);
-            fs::remove(path);
-            OpenedSong opened(file);
-            opened.edit(0, 0);
-            opened.state.instrument = edited;
-            opened.store.load_new();
-
-            calls_left = step;
-            opened.edit(1, 0);
-            if (opened.failures.empty()) break;
-            opened.edit(2, 0);
-            calls_left = -1;
-
-            ASSERT_THAT(opened.failures, SizeIs(1));
-            EXPECT_EQ(opened.failures[0].file, path);
-            EXPECT_EQ(opened.failures[0].reason, "No space left on device");
-            EXPECT_EQ(stored(piano).at(0), (Note{0, 24}));
-            EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
-
-            opened.store.load_slot();
-            EXPECT_EQ(opened.song.grid.at(2, 0), Cell::start);
-            opened.store.save_new();
-            EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
-
-            calls_left = 0;
-            opened.edit(3, 0);
-            calls_left = -1;
-            EXPECT_THAT(opened.failures, SizeIs(2));
-        }
+        while (fail_at_call(edited, step)) ++step;
         calls_left = -1;
         EXPECT_GE(step, 3) << "the failures were not injected";
     }
@@ -194,18 +253,32 @@ TEST_F(Durability, AFolderThatRefusesANewFileIsNamedAsWhatRefused) {
     opened.store.load_new();
     opened.edit(1, 0);  // a new section, which no patch can make
     ASSERT_THAT(opened.failures, SizeIs(1));
-    EXPECT_EQ(opened.failures[0].reason, "Permission denied to make a new file in " + folder.path().string());
+    EXPECT_EQ(opened.failures[0].reason,
+              "cannot make a new file in " + folder.path().string() + ": Permission denied");
 }
 
-TEST_F(Durability, ALeftoverTemporaryIsClearedAwayWhenTheFileIsOpened) {
-    const fs::path temporary = path.string() + ".tmp";
-    for (const bool stored_before : {true, false}) {
-        if (stored_before) OpenedSong(file).edit(0, 0);
-        write_file(temporary, "[grid11]\ncell_0_24=1\ncell_0_");
-        EXPECT_THAT(stored(piano), SizeIs(stored_before ? 1 : 0));
-        EXPECT_FALSE(fs::exists(temporary));
-        fs::remove(path);
+TEST_F(Durability, WhateverStandsAtTheTemporarysNameIsPassedOverAndLeftAlone) {
+    const fs::path outside = folder.path().parent_path() / (folder.path().filename().string() + ".outside");
+    write_file(outside, "[mine]\n");
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a link to a file", [&] { fs::create_symlink(outside, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(folder / "nothing", temporary); }},
+        {"a folder", [&] { fs::create_directory(temporary); }},
+    };
+    for (const auto& [what, put_in_the_way] : cases) {
+        SCOPED_TRACE(what);
+        put_in_the_way();
+        expect_saves_past_the_temporary();
+        EXPECT_TRUE(read_file(outside) == "[mine]\n") << "a save wrote through a link";
     }
+    fs::remove(outside);
+}
+
+TEST_F(Durability, OnlyTheCopyThatHoldsTheLockClearsALeftoverTemporary) {
+    OpenedSong(file).edit(0, 0);
+    expect_cleared_only_by_the_lock_holder(1);
+    fs::remove(path);
+    expect_cleared_only_by_the_lock_holder(0);
 }
 
 TEST_F(Durability, AFileThatCannotBeReadIsNeverWrittenOver) {
@@ -239,17 +312,21 @@ TEST_F(Durability, AFileDeletedMeanwhileComesBackWhole) {
     EXPECT_THAT(opened.failures, IsEmpty());
 }
 
-TEST_F(Durability, AReplacementKeepsALinkAndThePermissions) {
-    const fs::path target = folder / "elsewhere.ini";
+TEST_F(Durability, AReplacementKeepsALinkAndThePermissionsAndTouchesNothingElseBesideTheTarget) {
+    const fs::path target = folder / "elsewhere/songs.ini";
+    const fs::path beside = target.string() + ".tmp";
     const auto private_file = fs::perms::owner_read | fs::perms::owner_write;
     write_file(target, "");
+    write_file(beside, "not ours");
     fs::permissions(target, private_file);
     fs::create_symlink(target, path);
 
+    file.clear_leftovers();
     OpenedSong(file).edit(0, 0);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(fs::status(target).permissions(), private_file);
     EXPECT_THAT(stored(piano), SizeIs(1));
+    EXPECT_EQ(read_file(beside), "not ours");
 }
 
 }  // namespace

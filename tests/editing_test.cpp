@@ -208,6 +208,34 @@ TEST_F(Composer, AFailedSaveIsToldOnACardAndTriedAgainAtTheEnd) {
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
 }
 
+TEST_F(Composer, AFailedSaveNamesOnlyWhatDiffersFromTheFile) {
+    // The file has no settings of the song, which read as their start values until they are changed.
+    struct Case {
+        std::vector<const char*> steppers;
+        const char* lost;
+    };
+    for (const auto& [steppers, lost] : std::initializer_list<Case>{
+             {{}, "song 1 (Piano)"},
+             {{"btn_tempo_up"}, "song 1 (Piano, tempo and volumes)"},
+             {{"btn_instvol_down"}, "song 1 (Piano, tempo and volumes)"},
+             {{"btn_mastervol_down"}, "song 1 (Piano), the master settings"},
+         }) {
+        SCOPED_TRACE(lost);
+        file = MemoryFile(past_the_tutorial);
+        file.full = true;
+        restart();
+        tap("btn_inst");
+        for (const char* stepper : steppers) tap(stepper);
+        dismiss_card();  // if a stepper has saved, and failed
+        tap("btn_inst");
+        tap_cell(0, 0);
+        dismiss_card();
+        EXPECT_FALSE(app->finish());
+        EXPECT_EQ(app->describe_unsaved(),
+                  fmt::format("not saved: {}, in memory: No space left on device", lost));
+    }
+}
+
 TEST_F(Composer, SaysOnceThatTheSongIsSafeWhenSavingWorksAgain) {
     file.full = true;
     tap_cell(0, 0);
@@ -233,7 +261,7 @@ TEST_F(Composer, AClosingThatWouldLoseChangesAsksFirstAndCanBePutOff) {
     run();
     EXPECT_THAT(texts(), Contains("Close and lose your changes?"));
     EXPECT_THAT(texts(),
-                Contains(StartsWith("memory#No space left on device##Not saved: song 1 (Piano, Drums,")));
+                Contains(StartsWith("memory#No space left on device##Not saved: song 1 (Piano, Drums).")));
     choose_on_card("Keep open");
     EXPECT_FALSE(closed || app->card_showing());
 
@@ -241,10 +269,8 @@ TEST_F(Composer, AClosingThatWouldLoseChangesAsksFirstAndCanBePutOff) {
     run();
     choose_on_card("Close");
     EXPECT_TRUE(closed);
-    EXPECT_EQ(
-        app->unsaved(),
-        "not saved: song 1 (Piano, Drums, tempo and volumes), the master settings, in memory: No space left "
-        "on device");
+    EXPECT_EQ(app->describe_unsaved(),
+              "not saved: song 1 (Piano, Drums), in memory: No space left on device");
     EXPECT_EQ(file.bytes, past_the_tutorial);
 }
 
@@ -258,7 +284,7 @@ TEST_F(Composer, AClosingSavesWhatItCanAndGoesWithoutAWord) {
     app->ask_to_close([&] { closed = true; });
     EXPECT_TRUE(closed);
     EXPECT_FALSE(app->card_showing());
-    EXPECT_EQ(app->unsaved(), "");
+    EXPECT_EQ(app->describe_unsaved(), "");
     restart();
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
 }

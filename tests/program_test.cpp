@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <complex>
 #include <csignal>
+#include <cstring>
 #include <numbers>
 
 #include "composer/tutorial_screen.h"
@@ -76,6 +77,33 @@ TEST_F(RealProgram, KeepsSongsUnderHomeWhenTheDataSettingIsEmptyOrRelative) {
     }
 }
 
+TEST_F(RealProgram, SaysWhatIsWrongWithHome) {
+    for (const auto& [setting, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"XDG_DATA_HOME=", "HOME is not set"},
+             {"HOME=", "HOME is empty"},
+             {"HOME=home", "HOME is \"home\", which is not an absolute path"},
+         }) {
+        start({"XDG_DATA_HOME=", setting});
+        expect_refusal(fmt::format("zemblo: there is no folder to keep songs in: {}\n", message));
+    }
+}
+
+TEST_F(RealProgram, MakesItsFoldersForTheUserAloneAndLeavesAnotherModeAlone) {
+    const fs::path made = folder / "made/data";
+    const fs::path shared = folder / "shared";
+    fs::create_directories(shared / "zemblo");
+    fs::permissions(shared / "zemblo", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    for (const fs::path& base : {made, shared}) {
+        start({"XDG_DATA_HOME=" + base.string()});
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    }
+    for (const fs::path& new_folder : {folder / "made", made, made / "zemblo"})
+        EXPECT_EQ(fs::status(new_folder).permissions(), fs::perms::owner_all) << new_folder;
+    EXPECT_EQ(fs::status(shared / "zemblo").permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
     start();
     ASSERT_TRUE(drew_a_frame());
@@ -103,9 +131,10 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
 }
 
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
-/// app.
-std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
-    MemoryFile file(past_the_tutorial);
+/// app that opens this song file.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names,
+                                 const char* song_file = past_the_tutorial) {
+    MemoryFile file(song_file);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
@@ -216,12 +245,44 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
     taps.push_back(HeadlessApp::cell_centre(0, 11));
     display.click(taps);
     EXPECT_EQ(process->stop(SIGTERM), 1);
-    EXPECT_THAT(
-        process->output(),
-        HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano, tempo and volumes), the master settings, "
-                              "in {}: Is a directory\n",
-                              song_file().string())));
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format(
+                    "zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
+                    song_file().string())));
     EXPECT_TRUE(fs::is_empty(song_file()));
+}
+
+/// A second copy started on the display while the first runs out of sight, and so showing its box.
+class ASecondCopy : public OnADisplay {
+protected:
+    void expect_ended_with_its_box(int signal, int status) {
+        SCOPED_TRACE(strsignal(signal));
+        Words settings = display.settings();
+        settings.push_back("XDG_DATA_HOME=" + folder.path().string());
+        Process second(folder.path(), {executable}, settings);
+        ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << second.output();
+
+        EXPECT_EQ(second.stop(signal), status) << second.output();
+        EXPECT_TRUE(eventually([&] { return second.all_gone() && !display.shows("Zemblo"); }));
+    }
+};
+
+TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
+    write_file(song_file(), past_the_tutorial);
+    start();
+    ASSERT_TRUE(drew_a_frame());
+    expect_ended_with_its_box(SIGTERM, 1);
+    expect_ended_with_its_box(SIGKILL, -SIGKILL);
+    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
+    EXPECT_TRUE(process->running());
+}
+
+TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
+    display.show(*this);
+    display.click(places_of({"btn_tut_next"}, ""));
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    EXPECT_EQ(read_file(song_file()), "[master]\nmastervolume=1.00\nfirstload=0\n");
 }
 
 TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {

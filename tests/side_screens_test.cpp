@@ -52,6 +52,24 @@ TEST_F(FirstStart, OnePressOfNextCountsAsHavingSeenIt) {
     EXPECT_TRUE(app->on_composer());
 }
 
+TEST_F(FirstStart, AnEndRunsWhatNextHasDeferred) {
+    press("btn_tut_next");  // whose deferred half stores that the tutorial has been seen
+    EXPECT_TRUE(app->run_loop([] {}));
+    EXPECT_EQ(file.bytes, "[master]\nmastervolume=1.00\nfirstload=0\n");
+}
+
+TEST_F(FirstStart, ALoopThatThrowsStillEndsInOrderAndPassesTheErrorOn) {
+    press("btn_tut_next");
+    std::string passed_on = "nothing";
+    try {
+        app->run_loop([] { throw std::runtime_error("the window has gone"); });
+    } catch (const std::runtime_error& error) {
+        passed_on = error.what();
+    }
+    EXPECT_EQ(passed_on, "the window has gone");
+    EXPECT_EQ(file.bytes, "[master]\nmastervolume=1.00\nfirstload=0\n");
+}
+
 TEST_F(Composer, HelpReplaysTheTutorialAndSkipComesBackToTheSamePlace) {
     choose_instrument(9);
     tap("btn_bar_next");

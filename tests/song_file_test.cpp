@@ -68,6 +68,8 @@ TEST(SongFile, ReadsWhatOtherToolsWriteAndSurvivesWhatNoneDoes) {
     for (const Case& c : std::initializer_list<Case>{
              {"CRLF and a byte-order mark",
               "\xEF\xBB\xBF[grid11]\r\ncell_0_24=1\r\n[settings1]\r\ntempo=0.75\r\n", 75, Cell::start},
+             {"CR alone, as old editors end lines",
+              "[grid11]\rcell_0_24=2\r[settings1]\rtempo=0.6\r\r[master]\r", 60, Cell::hold},
              {"spaces and quotes", " [ settings1 ]\n tempo = '0.25' \n[grid11]\ncell_0_24 =\t\"2\"\n", 25,
               Cell::hold},
              {"long numbers", "[grid11]\ncell_0_24=\"1.000000\"\n[settings1]\ntempo=+6.5e-1", 65,

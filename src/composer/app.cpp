@@ -29,6 +29,7 @@ rt::Card saved_again_card(const std::string& file) {
 App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const SampleSet& samples,
          rt::Random& random, rt::Cards& cards, const ServiceSettings& settings, const ServiceClients& clients)
     : cards_(cards),
+      log_(clients.log),
       ini_(
           song_file,
           [this](const rt::IniStore::Failure& failure) {
@@ -48,16 +49,33 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
     navigator()(ScreenId::composer);
 }
 
-bool App::finish() {
-    composer_->finish_timers();
-    ini_.save();
-    return !ini_.unsaved();
+bool App::run(const std::function<void()>& loop) {
+    try {
+        loop();
+    } catch (...) {
+        end();  // what was done is saved all the same
+        throw;
+    }
+    return end();
 }
 
-std::string App::unsaved() const {
-    if (!ini_.unsaved()) return {};
+bool App::finish() {
+    frames_.finish_timers();
+    ini_.save();
+    return !model_.store.has_unsaved();
+}
+
+std::string App::describe_unsaved() const {
+    if (!model_.store.has_unsaved()) return {};
     const rt::IniStore::Failure& failure = *ini_.failure();
-    return fmt::format("not saved: {}, in {}: {}", model_.store.unsaved(), failure.file, failure.reason);
+    return fmt::format("not saved: {}, in {}: {}", model_.store.describe_unsaved(), failure.file,
+                       failure.reason);
+}
+
+bool App::end() {
+    if (finish()) return true;
+    log_(describe_unsaved());
+    return false;
 }
 
 void App::ask_to_close(std::function<void()> close) {
@@ -72,7 +90,7 @@ void App::ask_to_close(std::function<void()> close) {
               "lose them.";
     cards_.show({"Close and lose your changes?",
                  fmt::format("{}#{}##Not saved: {}.##{}", failure.file, failure.reason,
-                             model_.store.unsaved(), outlook),
+                             model_.store.describe_unsaved(), outlook),
                  {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
 }
 

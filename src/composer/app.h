@@ -5,6 +5,7 @@
 #include <string>
 
 #include "composer/composer_screen.h"
+#include "runtime/debug_log.h"
 #include "runtime/frame_loop.h"
 
 namespace zemblo {
@@ -17,11 +18,14 @@ public:
 
     rt::FrameLoop& frames() { return frames_; }
 
-    /// For an orderly end: runs what a button has still deferred, and gives a failed save one last try. False
-    /// if something is still not saved.
+    /// Runs the host's loop, then ends in order, and does so also when the loop throws, whose exception then
+    /// goes on. False if something could not be saved, which it logs.
+    bool run(const std::function<void()>& loop);
+    /// For an orderly end: runs what the screen has still deferred, and gives a failed save one last try.
+    /// False if something is still not saved.
     bool finish();
     /// After a finish, what it could not save, where, and why, in a line: empty if all is saved.
-    std::string unsaved() const;
+    std::string describe_unsaved() const;
     /// For the user's close of the window. Calls `close` at once if all can be saved, or else when the user
     /// has agreed on a card to lose what could not.
     void ask_to_close(std::function<void()> close);
@@ -31,10 +35,12 @@ public:
     const ComposerScreen& composer() const { return *composer_; }
 
 private:
+    bool end();
     GoTo navigator();
     std::shared_ptr<rt::Screen> make_screen(ScreenId id);
 
     rt::Cards& cards_;
+    rt::DebugLog log_;
     bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
     rt::IniStore ini_;
     Model model_;

@@ -5,7 +5,8 @@
 
 namespace zemblo {
 
-/// The folder for this user's data, made if it is not there: under $XDG_DATA_HOME, or ~/.local/share.
+/// The folder for this user's data, made for this user alone if it is not there: under $XDG_DATA_HOME, or
+/// ~/.local/share.
 std::filesystem::path data_folder(std::string_view app_name);
 
 }  // namespace zemblo

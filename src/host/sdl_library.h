@@ -17,7 +17,7 @@ public:
 bool shows_nothing(std::string_view video_driver);
 
 /// Shows a message in a box of its own, and waits for the user to close it. Only where there is a display to
-/// show it on.
+/// show it on. The box goes with the process, however that ends.
 void show_message_box(const char* title, const std::string& message);
 
 }  // namespace zemblo

@@ -43,6 +43,10 @@ std::string_view spelt(Cell cell) {
     return digits[static_cast<int>(cell)];
 }
 
+std::string_view spelt(bool flag) {
+    return flag ? "1" : "0";
+}
+
 double read_number(rt::IniSection* section, std::string_view key, double fallback) {
     return section ? section->number(key).value_or(fallback) : fallback;
 }
@@ -90,35 +94,61 @@ void SongStore::load_slot() {
     song_.screen_scroll();
 }
 
-std::string SongStore::unsaved() const {
+bool SongStore::has_unsaved() const {
+    return ini_.has_unsaved() && !altered_.empty();
+}
+
+std::string SongStore::describe_unsaved() const {
+    if (!has_unsaved()) return {};
     std::vector<std::string> parts;
     for (const Slot slot : Slot::all()) {
         std::vector<std::string_view> what;
         for (const Instrument instrument : Instrument::all()) {
-            if (ini_.unsaved(grid_section(slot, instrument))) what.push_back(instruments[instrument].name);
+            if (altered_.contains(grid_section(slot, instrument)))
+                what.push_back(instruments[instrument].name);
         }
-        if (ini_.unsaved(settings_section(slot))) what.emplace_back("tempo and volumes");
+        if (altered_.contains(settings_section(slot))) what.emplace_back("tempo and volumes");
         if (!what.empty()) parts.push_back(fmt::format("song {} ({})", int{slot}, fmt::join(what, ", ")));
     }
-    if (ini_.unsaved("master")) parts.emplace_back("the master settings");
+    if (altered_.contains("master")) parts.emplace_back("the master settings");
     return fmt::format("{}", fmt::join(parts, ", "));
 }
 
+rt::IniSection& SongStore::section(const std::string& name) {
+    // Once a save has put everything on storage, the file holds what was altered before it.
+    if (!ini_.has_unsaved()) altered_.clear();
+    return ini_.section(name);
+}
+
+void SongStore::note(std::string name, bool altered) {
+    if (altered) altered_.insert(std::move(name));
+}
+
 void SongStore::write_master() {
-    rt::IniSection& master = ini_.section("master");
-    master.write("mastervolume", spelt(state_.mastervolume));
-    master.write("firstload", state_.firstload ? "1" : "0");
+    const AppState defaults;
+    rt::IniSection& master = section("master");
+    bool altered = master.write("mastervolume", spelt(state_.mastervolume), spelt(defaults.mastervolume));
+    altered |= master.write("firstload", spelt(state_.firstload), spelt(defaults.firstload));
+    note("master", altered);
 }
 
 void SongStore::write_instrument(Instrument instrument) {
-    rt::IniSection& cells = ini_.section(grid_section(state_.inisection, instrument));
+    std::string name = grid_section(state_.inisection, instrument);
+    rt::IniSection& cells = section(name);
+    bool altered = false;
     InstrumentGrid::for_each_position([&](int column, int row) {
-        cells.write(cell_key(column, row), spelt(song_.grids[instrument].at(column, row)));
+        altered |= cells.write(cell_key(column, row), spelt(song_.grids[instrument].at(column, row)),
+                               spelt(Cell::empty));
     });
+    note(std::move(name), altered);
 
-    rt::IniSection& settings = ini_.section(settings_section(state_.inisection));
-    settings.write("tempo", spelt(state_.tempo));
-    settings.write(volume_key(instrument), spelt(state_.instrumentvol[instrument]));
+    const AppState defaults;
+    name = settings_section(state_.inisection);
+    rt::IniSection& settings = section(name);
+    altered = settings.write("tempo", spelt(state_.tempo), spelt(defaults.tempo));
+    altered |= settings.write(volume_key(instrument), spelt(state_.instrumentvol[instrument]),
+                              spelt(defaults.instrumentvol[instrument]));
+    note(std::move(name), altered);
 }
 
 void SongStore::read_master() {

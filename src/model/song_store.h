@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,15 @@ public:
     /// The same for all instruments of the current slot.
     void load_slot();
 
-    /// In words, what a save has not yet put on storage, as "song 2 (Piano, Drums)". Empty if nothing.
-    std::string unsaved() const;
+    /// Whether a save has not yet put on storage something that differs from the file.
+    bool has_unsaved() const;
+    /// In words, what that is, as "song 2 (Piano, Drums)". Empty if nothing.
+    std::string describe_unsaved() const;
 
 private:
+    rt::IniSection& section(const std::string& name);
+    /// Notes a section that reads otherwise than in the file, if it does.
+    void note(std::string name, bool altered);
     void write_master();
     void write_instrument(Instrument instrument);
     void read_master();
@@ -48,6 +54,8 @@ private:
     AppState& state_;
     SongGrids& song_;
     rt::IniStore& ini_;
+    /// The sections that read otherwise than in the file, while a save has not put them on storage.
+    std::set<std::string, std::less<>> altered_;
 };
 
 }  // namespace zemblo

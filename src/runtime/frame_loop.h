@@ -30,6 +30,8 @@ public:
     TouchQueue& touches() { return touches_; }
 
     void run_frame(SampleTime start);
+    /// For an end: runs at once what the screen has still pending. A screen that has gone did so as it went.
+    void finish_timers() { screen_->finish_timers(); }
 
     const Screen& screen() const { return *screen_; }
     const DisplayList& display_list() const { return display_list_; }

@@ -21,7 +21,7 @@ std::optional<double> IniSection::number(std::string_view key) {
     return entry ? ini::parse_number(value_of(*entry)) : std::nullopt;
 }
 
-void IniSection::write(std::string_view key, std::string_view value) {
+bool IniSection::write(std::string_view key, std::string_view value, std::string_view absent) {
     Entry* entry = entry_of(key);
     if (!entry) {
         end_last_line();
@@ -29,10 +29,10 @@ void IniSection::write(std::string_view key, std::string_view value) {
         text_.append(key).append("=").append(value).append("\n");
         index_lines(line);
         changes_.resized = true;
-        return;
+        return !same_value(absent, value);
     }
 
-    if (same_value(value_of(*entry), value)) return;
+    if (same_value(value_of(*entry), value)) return false;
     const Span old = entry->value;
     if (const auto respelt = respellings_.find(old); respelt != respellings_.end()) {
         respelt->second = value;
@@ -43,6 +43,7 @@ void IniSection::write(std::string_view key, std::string_view value) {
         respellings_.emplace(old, value);
         changes_.resized = true;
     }
+    return true;
 }
 
 void IniSection::end_last_line() {

@@ -30,8 +30,9 @@ public:
 
     /// The value of a key, if all of it reads as a finite number.
     std::optional<double> number(std::string_view key);
-    /// A number that is there already keeps its spelling.
-    void write(std::string_view key, std::string_view value);
+    /// A number that is there already keeps its spelling. True if the key now reads otherwise than it did,
+    /// where a key that was missing read as `absent`.
+    bool write(std::string_view key, std::string_view value, std::string_view absent);
 
     /// Adds lines as they stand in a file. Only before the first use of a key.
     void append_lines(std::string_view lines) { text_.append(lines); }

@@ -12,12 +12,6 @@
 namespace rt {
 namespace {
 
-std::string reason_for(const std::system_error& error) {
-    const auto* refusal = dynamic_cast<const FolderRefused*>(&error);
-    if (!refusal) return error.code().message();
-    return fmt::format("{} to make a new file in {}", error.code().message(), refusal->folder.string());
-}
-
 bool has_changed(const IniSection& section) {
     return section.changes().resized || !section.changes().overwritten.empty();
 }
@@ -32,7 +26,7 @@ IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<vo
     try {
         parse(storage_.read());
     } catch (const std::system_error& error) {
-        failure_ = {Failure::Kind::read, storage_.name(), error.code().message()};
+        failure_ = {Failure::Kind::read, storage_.name(), error.what()};
         on_failure_(*failure_);
     }
 }
@@ -42,7 +36,7 @@ void IniStore::parse(std::string_view text) {
     IniSection* current = &sections_.front();
     std::size_t taken = 0;
     for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at)) {
-        const std::size_t line_start = text.rfind('\n', at) + 1;
+        const std::size_t line_start = text.find_last_of(ini::line_ends, at) + 1;
         const std::string_view line = ini::first_line(text.substr(line_start));
         at = line_start + line.size();
         const auto name = ini::parse_header(line);
@@ -80,12 +74,12 @@ IniSection& IniStore::add_section(std::string_view name, std::string_view header
 
 void IniStore::save() {
     const bool failing = failure_.has_value();
-    if (!unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
+    if (!has_unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
     try {
         // After a failed write nobody knows what reached the disk, so all of it is written again.
         if (rearranged_ || failing || !patch_file()) replace_file();
     } catch (const std::system_error& error) {
-        failure_ = {Failure::Kind::write, storage_.name(), reason_for(error)};
+        failure_ = {Failure::Kind::write, storage_.name(), error.what()};
         if (!failing) on_failure_(*failure_);
         return;
     }
@@ -95,13 +89,8 @@ void IniStore::save() {
     if (failing && on_saved_again_) on_saved_again_();
 }
 
-bool IniStore::unsaved() const {
+bool IniStore::has_unsaved() const {
     return std::ranges::any_of(sections_, has_changed);
-}
-
-bool IniStore::unsaved(std::string_view section) const {
-    const auto found = by_name_.find(section);
-    return found != by_name_.end() && has_changed(*found->second);
 }
 
 /// Writes each section's changed span in place. False if that cannot be done safely.

@@ -41,9 +41,8 @@ public:
     /// Puts every change on storage. If the process dies meanwhile, each value is its old or its new one.
     void save();
 
-    /// Whether a change is not on storage yet, in any section or in the one named.
-    bool unsaved() const;
-    bool unsaved(std::string_view section) const;
+    /// Whether a change is not on storage yet.
+    bool has_unsaved() const;
     /// Why, after a save: the file could not be read, or the last save failed.
     const std::optional<Failure>& failure() const { return failure_; }
 

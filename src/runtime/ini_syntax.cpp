@@ -38,8 +38,10 @@ std::string_view bare_value(std::string_view text) {
 }  // namespace
 
 std::string_view first_line(std::string_view text) {
-    const auto end = text.find('\n');
-    return end == npos ? text : text.substr(0, end + 1);
+    auto end = text.find_first_of(line_ends);
+    if (end == npos) return text;
+    if (text.substr(end).starts_with("\r\n")) ++end;
+    return text.substr(0, end + 1);
 }
 
 std::optional<std::string_view> parse_header(std::string_view line) {

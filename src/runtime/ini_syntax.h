@@ -11,6 +11,9 @@ struct Assignment {
     std::string_view value;  ///< Without quotes, and without a comment after it.
 };
 
+/// What ends a line: LF, CRLF, or a lone CR, as some old editors write.
+inline constexpr std::string_view line_ends = "\r\n";
+
 /// The first line of a text, with its line end.
 std::string_view first_line(std::string_view text);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,16 +8,8 @@
 
 namespace rt {
 
-/// Thrown when the folder, and not the file, refuses: a replacement is first made as a new file beside it.
-struct FolderRefused : std::system_error {
-    FolderRefused(int error, std::filesystem::path refusing)
-        : std::system_error(error, std::generic_category()), folder(std::move(refusing)) {}
-
-    std::filesystem::path folder;
-};
-
-/// The bytes of one file. An operation that fails throws a std::system_error; a write that returns is
-/// durable.
+/// The bytes of one file. An operation that fails throws a std::system_error, whose what() gives the reason
+/// in words for the user: it names what refused, where that is not the file. A write that returns is durable.
 class Storage {
 public:
     struct Patch {

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <sstream>
 #include <thread>
 
 #include "composer/app_screen.h"
@@ -53,18 +55,26 @@ Process::Process(const std::filesystem::path& folder, const Words& command, cons
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
 
+    // In a process group of its own, which whatever it starts shares.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
     // By way of env(1), so that a later setting wins and no signal is inherited as ignored.
     Words words = joined(
         joined({"env", "-i", "--default-signal", fmt::format("PATH={}", std::getenv("PATH"))}, settings),
         command);
-    const int error = posix_spawnp(&id_, "env", &actions, nullptr, as_argv(words).data(), environ);
+    const int error = posix_spawnp(&id_, "env", &actions, &attributes, as_argv(words).data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(output);
     if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
 }
 
 Process::~Process() {
-    stop(SIGKILL);
+    kill(-id_, SIGKILL);
+    wait();
 }
 
 bool Process::running() {
@@ -83,6 +93,23 @@ int Process::wait() {
 int Process::stop(int signal) {
     if (running()) kill(id_, signal);
     return wait();
+}
+
+bool Process::all_gone() {
+    if (running()) return false;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        if (!std::isdigit(static_cast<unsigned char>(entry.path().filename().string().front()))) continue;
+        // "pid (name) state parent group ...", where the name may hold anything.
+        const std::string stat = read_file(entry.path() / "stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t group = 0;
+        fields >> state >> parent >> group;
+        if (group == id_ && state != 'Z')
+            return false;  // a zombie has gone, though nobody has asked after it
+    }
+    return true;
 }
 
 double Process::cpu_seconds() const {
@@ -138,8 +165,17 @@ VirtualDisplay::~VirtualDisplay() {
     server_.stop(SIGTERM);  // lets it clear its socket away
 }
 
-Process& VirtualDisplay::show(Program& program, const Words& settings, const Words& options) const {
-    Process& process = program.start(joined({setting_, "SDL_VIDEODRIVER=x11"}, settings), options);
+Words VirtualDisplay::settings() const {
+    return {setting_, "SDL_VIDEODRIVER=x11"};
+}
+
+bool VirtualDisplay::shows(std::string_view window) const {
+    Process search(folder_.path(), {"xdotool", "search", "--name", fmt::format("^{}$", window)}, {setting_});
+    return search.wait() == 0;
+}
+
+Process& VirtualDisplay::show(Program& program, const Words& extra, const Words& options) const {
+    Process& process = program.start(joined(settings(), extra), options);
     // The sound device is the last thing that the program opens.
     if (!eventually([&] { return !program.captured_audio().empty(); }))
         throw std::runtime_error(process.output());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -29,6 +30,8 @@ public:
     int wait();
     int stop(int signal);
     bool running();
+    /// Whether it and every process that it started have ended.
+    bool all_gone();
 
     std::string output() const { return read_file(output_file_); }
     double cpu_seconds() const;
@@ -63,8 +66,12 @@ public:
     explicit VirtualDisplay(rt::Size screen = {1366, 768});
     ~VirtualDisplay();
 
+    /// What puts a program's window here.
+    Words settings() const;
+    /// Whether a window of that name is on the screen.
+    bool shows(std::string_view window) const;
     /// Starts the program here, and waits for its window.
-    Process& show(Program& program, const Words& settings = {}, const Words& options = {}) const;
+    Process& show(Program& program, const Words& extra = {}, const Words& options = {}) const;
     /// Real pointer events, at places on the canvas as a window that fills the screen shows it. Slowly
     /// enough, if asked, for each control to have done all it defers before the next is clicked.
     void click(const std::vector<rt::Point>& places, bool slowly = false) const;

@@ -34,9 +34,10 @@ public:
                 const Options& options);
 
     void run(int frames = 1);
+    bool run_loop(const std::function<void()>& loop) { return app_->run(loop); }
     bool finish() { return app_->finish(); }
     void ask_to_close(std::function<void()> close) { app_->ask_to_close(std::move(close)); }
-    std::string unsaved() const { return app_->unsaved(); }
+    std::string describe_unsaved() const { return app_->describe_unsaved(); }
     /// The start of the next frame.
     rt::SampleTime now() const { return now_; }
 
