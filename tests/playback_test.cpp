@@ -286,16 +286,28 @@ TEST_F(Playing, ALabelSoundsItsRowTwoFramesAfterThePress) {
     EXPECT_EQ(object("note_ind_12").drawn_scale(), 1);
 }
 
-TEST_F(Playing, ALabelPressedAsTheGridGivesWayNeitherSoundsNorTints) {
-    for (int frames_before = 0; frames_before < 3; ++frames_before) {
-        restart();
-        press("btn_inst");
-        run(frames_before);
-        press("note_ind_12");
-        run(10);
-        ASSERT_EQ(state().viewgrid, View::instrument_screen);
-        EXPECT_EQ(object("instscreen_icon_1").tint, colour_w) << frames_before;
-        EXPECT_EQ(sound.started.empty(), frames_before > 0) << frames_before;  // due after the grid went
+TEST_F(Playing, ALabelPressedAsTheGridGivesWaySoundsAndLeavesTheIconsTints) {
+    constexpr rt::Colour green{0, 255, 0};
+    tap_cell(0, c_row);
+    for (const char* button : {"btn_inst", "btn_mastergrid"}) {
+        for (int frames_before = 0; frames_before < 3; ++frames_before) {
+            restart();
+            tap("btn_inst");
+            tap("btn_play_all");  // the C lights the piano's icon
+            tap("btn_stop");
+            tap("btn_inst");
+            sound.started.clear();
+
+            press(button);
+            run(frames_before);
+            press("note_ind_1");
+            run(10);
+            ASSERT_NE(state().viewgrid, View::viewer_grid);
+            EXPECT_THAT(sound.started, ElementsAre("piano_c_03 1.914")) << button << frames_before;
+            EXPECT_TRUE(state().playing);
+            if (state().viewgrid == View::master_grid) tap("btn_inst");
+            EXPECT_EQ(object("instscreen_icon_1").tint, green) << button << frames_before;
+        }
     }
 }
 

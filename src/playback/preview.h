@@ -17,10 +17,10 @@ public:
 
     void timeline_play_once_new() { voices_.prepare(); }
 
-    /// Plays row `index` of the octave page whose first row is `offset`.
+    /// Plays row `index` of the octave page whose first row is `offset`. It lights no icon.
     void play_beat_inst_once_new(int index, int offset) {
         voices_.apply_volumes();
-        voices_.start_note(state_.instrument, offset + index);
+        voices_.start_unlit_note(state_.instrument, offset + index);
     }
 
 private:
