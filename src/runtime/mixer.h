@@ -18,8 +18,8 @@ namespace rt {
 /// One thread posts and one renders. Rendering never locks, allocates or touches a file.
 class Mixer final : public AudioSink {
 public:
-    /// How long after its time a command is heard. A frame can be late by this, less the limiter's
-    /// delay and the device's block, with no harm done.
+    /// How long after its time a command is heard, unless it is wanted at once. A frame can be late by this,
+    /// less the limiter's delay and the device's block, with no harm done.
     static constexpr SampleTime lead = 2048;
     /// Whatever ends a voice fades it over this many samples, so that nothing clicks.
     static constexpr int fade = sample_rate * 8 / 1000;
