@@ -45,7 +45,7 @@ sanitize: packages-build packages-check all
 
 tidy: packages-build packages-check configure
 	@echo "==> Running clang-tidy"
-	@find src tools -name '*.cpp' | xargs -P $(shell nproc) -n 4 clang-tidy -p $(BUILD) --quiet
+	@find src tools tests bench -name '*.cpp' | xargs -P $(shell nproc) -n 4 clang-tidy -p $(BUILD) --quiet
 
 format: packages-check
 	@clang-format -i $(SOURCES)

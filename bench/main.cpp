@@ -23,8 +23,8 @@ const std::vector<Row> rows{
     {"Save of a tap, full store", "save_tap", "ms", 0.1, "whole_file_replace"},
     {"Save of a tap, one grid stored", "save_tap_small_store", "ms"},
     {"First save of a foreign 305,000-key section", "first_save_foreign", "ms"},
-    // Linear is 4, and somewhat more as the larger section outgrows the caches; moving every later value
-    // was 16.
+    // Linear is 4, and somewhat more as the larger section outgrows the caches; work that grew with the
+    // square of the section would be 16.
     {"The same, to a quarter of the section", "first_save_growth", "times", 8},
     {"Save of a paste", "save_paste", "ms", 0.1, "whole_file_replace"},
     {"Save of a tempo step", "save_tempo_step", "ms", 0.1, "whole_file_replace"},

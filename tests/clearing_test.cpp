@@ -24,6 +24,14 @@ protected:
         EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}, Note{32, 36}));
         EXPECT_THAT(notes(eguitar), ElementsAre(Note{0, 24}));
     }
+
+    /// The confirmation's question as drawn, or "no question".
+    std::string question() {
+        const std::vector<std::string> all = texts();
+        const auto found =
+            std::ranges::find_if(all, [](const std::string& text) { return text.starts_with("Clear"); });
+        return found == all.end() ? "no question" : *found;
+    }
 };
 
 TEST_F(Clear, ABarKeepsItsOtherOctavesAndLeavesTheUserOnIt) {
@@ -77,12 +85,6 @@ TEST_F(Clear, NoAndAPressThatSlidesOffYesKeepEverything) {
 }
 
 TEST_F(Clear, TheDialogNamesWhatYesWouldClearAtEveryMoment) {
-    const auto question = [&] {
-        const std::vector<std::string> all = texts();
-        const auto found =
-            std::ranges::find_if(all, [](const std::string& text) { return text.starts_with("Clear"); });
-        return found == all.end() ? "no question" : *found;
-    };
     ask_to_clear("btn_clear_bar");
     EXPECT_EQ(question(), "Clear bar 3 on octave 3#of Piano?");
     tap("btn_nav_glass_bg");
@@ -100,13 +102,9 @@ TEST_F(Clear, TheDialogNamesWhatYesWouldClearAtEveryMoment) {
     EXPECT_EQ(question(), "Clear all five bars#of EGuitar?");
     tap("btn_clear_bar");
     EXPECT_EQ(question(), "Clear bar 4 on octave 2#of EGuitar?");
+}
 
-    // Played from the toolbar beside it, the song moves the bar that yes clears, and the question with it.
-    tap("btn_clearconfirm_no");
-    tap("instscreen_icon_1");
-    tap("btn_inst");
-    tap("btn_bar_prev");
-    tap("btn_octave_down");
+TEST_F(Clear, ASongPlayedBesideTheDialogMovesTheBarThatYesClearsAndTheQuestionWithIt) {
     ask_to_clear("btn_clear_bar");
     tap("btn_play_all");
     run_to_step(48);

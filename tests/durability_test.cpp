@@ -32,7 +32,9 @@ auto unless_disk_is_full(Call call) -> decltype(call()) {
 
 }  // namespace
 
-// The linker sends the store's calls here: see --wrap in CMakeLists.txt.
+// The linker sends the store's calls here: see --wrap in CMakeLists.txt. The linker makes up these names,
+// reserved as they are, so they cannot be others.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_open(const char* path, int flags, mode_t mode);
 ssize_t __real_pwrite(int file, const void* bytes, size_t size, off_t offset);
@@ -62,6 +64,7 @@ int __wrap_rename(const char* from, const char* to) {
     return unless_disk_is_full([=] { return __real_rename(from, to); });
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace zemblo {
 namespace {
@@ -74,12 +77,13 @@ using ::testing::SizeIs;
 using Failure = rt::IniStore::Failure;
 
 class Durability : public ::testing::Test {
-protected:
+public:
     ~Durability() override {
         calls_left = -1;
         creating_refused = false;
     }
 
+protected:
     std::vector<Note> stored(Instrument instrument) {
         return notes_in(OpenedSong(file).song.grids[instrument]);
     }

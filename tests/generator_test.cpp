@@ -101,15 +101,10 @@ protected:
         return {opened.state, opened.song, opened.store, opened.model.clipboard, random};
     }
 
-    MemoryFile file;
-    OpenedSong opened{file};
-};
-
-TEST_F(Generating, ThePatternsRepeatBarsOfTheCurrentPageOnly) {
-    const std::array<std::string_view, 7> shapes{"AAAAA", "ABABE", "ABADA", "ABAAE",
-                                                 "ABBBB", "AACCC", "ABCDE"};
-    const std::string_view left_on_clipboard = "ABAABCC";
-    for (int pattern = 0; pattern < 7; ++pattern) {
+    /// The current page's notes after the song pattern `pattern` is drawn over one note a bar, each a row
+    /// lower than the last, spelt as the bars they came from ('A' for the first), with a '^' for a note
+    /// on the page above.
+    std::string pattern_shape(int pattern) {
         opened.song.current().clear();
         for (const Bar bar : Bar::all())
             opened.song.current().at(first_step(bar), 24 + bar.index()) = Cell::start;
@@ -122,7 +117,38 @@ TEST_F(Generating, ThePatternsRepeatBarsOfTheCurrentPageOnly) {
         std::string shape;
         for (const Note note : notes_in(opened.song.current()))
             shape += note.row == 23 ? '^' : static_cast<char>('A' + note.row - 24);
-        EXPECT_EQ(shape, std::string(shapes[pattern]).insert(1, "^"));
+        return shape;
+    }
+
+    /// The tones, counted from the key, of the lines that one style writes in `rule` over every key and
+    /// page; every line is checked to be what was stored.
+    std::set<int> tones_written(bool solo, Rule rule, rt::Random& random) {
+        std::set<int> tones;
+        for (int i = 0; i < key_number * Page::count; ++i) {
+            opened.state.rule = rule;
+            opened.state.key = i;
+            opened.state.octave = i;  // 12 and 5 share no factor, so every pair comes up
+            solo ? generator(random).solo_key() : generator(random).rhythm_key();
+
+            const InstrumentGrid made = opened.song.current();
+            for (const Note note : notes_in(made))
+                tones.insert(12 * opened.state.octave - 1 - opened.state.key - note.row);
+            opened.store.load_new();
+            EXPECT_EQ(opened.song.current(), made);
+        }
+        return tones;
+    }
+
+    MemoryFile file;
+    OpenedSong opened{file};
+};
+
+TEST_F(Generating, ThePatternsRepeatBarsOfTheCurrentPageOnly) {
+    const std::array<std::string_view, 7> shapes{"AAAAA", "ABABE", "ABADA", "ABAAE",
+                                                 "ABBBB", "AACCC", "ABCDE"};
+    const std::string_view left_on_clipboard = "ABAABCC";
+    for (int pattern = 0; pattern < 7; ++pattern) {
+        EXPECT_EQ(pattern_shape(pattern), std::string(shapes[pattern]).insert(1, "^"));
         EXPECT_EQ(opened.state.bar, 1);
         opened.model.clipboard.paste();
         EXPECT_EQ('A' + notes_in(opened.song.grid).at(0).row, left_on_clipboard[pattern]);
@@ -138,24 +164,9 @@ TEST_F(Generating, EveryLineKeepsToItsTonesAndIsStored) {
     opened.state.instrument = drums;
     rt::SeededRandom random(7);
 
-    for (const bool solo : {false, true}) {
-        for (const Rule rule : Rule::all()) {
-            std::set<int> tones;
-            for (int i = 0; i < key_number * Page::count; ++i) {
-                opened.state.rule = rule;
-                opened.state.key = i;
-                opened.state.octave = i;  // 12 and 5 share no factor, so every pair comes up
-                solo ? generator(random).solo_key() : generator(random).rhythm_key();
-
-                const InstrumentGrid made = opened.song.current();
-                for (const Note note : notes_in(made))
-                    tones.insert(12 * opened.state.octave - 1 - opened.state.key - note.row);
-                opened.store.load_new();
-                ASSERT_EQ(opened.song.current(), made);
-            }
-            EXPECT_EQ(tones, (solo ? solo_tones : chord_tones)[rule]);
-        }
-    }
+    for (const bool solo : {false, true})
+        for (const Rule rule : Rule::all())
+            EXPECT_EQ(tones_written(solo, rule, random), (solo ? solo_tones : chord_tones)[rule]);
     EXPECT_THAT(notes_in(opened.song.grids[piano]), ElementsAre(Note{0, 24}));
     EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
 }

@@ -16,7 +16,6 @@
 namespace zemblo {
 namespace {
 
-using ::testing::ThrowsMessage;
 using Kind = rt::TouchEvent::Kind;
 
 TEST(Pointer, GivesTheOneTouchToWhateverCameFirst) {
@@ -233,20 +232,29 @@ TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
     }
 }
 
+/// What the check of a folder's assets finds wrong, or "nothing".
+std::string complaint_about(const std::filesystem::path& folder) {
+    try {
+        verify_assets(folder);
+        return "nothing";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
 TEST(Assets, AMissingOrDamagedFileIsNamed) {
     const TempFolder folder;
-    const auto verify = [&] { verify_assets(folder.path()); };
-    EXPECT_THAT(verify, ThrowsMessage<std::runtime_error>(HasSubstr("checksums")));
+    EXPECT_THAT(complaint_about(folder.path()), HasSubstr("checksums"));
 
     write_file(folder / "pictures/a.png", "first");
     write_file(folder / "samples/b.wav", "second");
     seal_assets(folder.path());
-    EXPECT_NO_THROW(verify());
+    EXPECT_EQ(complaint_about(folder.path()), "nothing");
 
     write_file(folder / "samples/b.wav", "sec0nd");
-    EXPECT_THAT(verify, ThrowsMessage<std::runtime_error>(HasSubstr("samples/b.wav")));
+    EXPECT_THAT(complaint_about(folder.path()), HasSubstr("samples/b.wav"));
     std::filesystem::remove(folder / "pictures/a.png");
-    EXPECT_THAT(verify, ThrowsMessage<std::runtime_error>(HasSubstr("pictures/a.png")));
+    EXPECT_THAT(complaint_about(folder.path()), HasSubstr("pictures/a.png"));
 }
 
 class StandIns : public ::testing::Test {

@@ -77,7 +77,7 @@ TEST(FramePacer, KeepsToADeviceThatRunsFastAndCountsInBlocks) {
     int frames = 0;
     SampleTime count = 0;
     for (int ms = 1; ms <= 60'000; ++ms) {
-        count = ms * 49 / 1024 * 1024;
+        count = SampleTime{ms} * 49 / 1024 * 1024;
         pacer.observe(FramePacer::Seconds{0.001}, count);
         const int due = due_frames(pacer);
         ASSERT_LE(due, 1) << "frames came in a bunch at " << ms;

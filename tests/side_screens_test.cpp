@@ -66,6 +66,16 @@ TEST_F(Composer, HelpReplaysTheTutorialAndSkipComesBackToTheSamePlace) {
     EXPECT_EQ(std::pair(int{state().instrument}, int{state().bar}), std::pair(9, 1));
 }
 
+/// A hint is three lines parted by '#', each of them short enough for the card at double scale.
+void expect_fits_the_card(ArtCache& art, const std::string& hint) {
+    EXPECT_EQ(std::ranges::count(hint, '#'), 2) << hint;
+    std::istringstream lines(hint);
+    for (std::string line; std::getline(lines, line, '#');) {
+        EXPECT_LE(line.size(), 40) << line;
+        EXPECT_LT(art.line(look::font1, 52, line)->width(), 1150) << line;
+    }
+}
+
 TEST_F(Composer, TwentyOneHintsComeRoundAndEachFitsTheCard) {
     // The hardest case: the narrowest display that doubles the text.
     options.display = {1367, 768};
@@ -86,14 +96,7 @@ TEST_F(Composer, TwentyOneHintsComeRoundAndEachFitsTheCard) {
     EXPECT_THAT(hints.front(), HasSubstr("#Email: support@zemblo.example#Web: maker.example/zemblo"));
     EXPECT_EQ(hints.back(), hints.front());
     EXPECT_EQ(std::set(hints.begin(), hints.end()).size(), 21);
-    for (const std::string& hint : hints) {
-        EXPECT_EQ(std::ranges::count(hint, '#'), 2) << hint;
-        std::istringstream lines(hint);
-        for (std::string line; std::getline(lines, line, '#');) {
-            EXPECT_LE(line.size(), 40) << line;
-            EXPECT_LT(art.line(look::font1, 52, line)->width(), 1150) << line;
-        }
-    }
+    for (const std::string& hint : hints) expect_fits_the_card(art, hint);
 }
 
 TEST_F(Composer, TheDeveloperToggleSwitchesTheDiagnostics) {

@@ -27,29 +27,29 @@ struct Metronome {
     HeadlessApp app{file, mixer, clients, {}};
 };
 
-TEST(Timing, EveryStepStartsWithinASampleAtEveryTempo) {
-    for (int twentieths = 1; twentieths <= 20; ++twentieths) {
-        const Tempo tempo{twentieths / 20.0};
-        const double step = samples_per_step(tempo);
-        for (const bool looping : {false, true}) {
-            Metronome metronome(tempo);
-            metronome.app.tap("btn_bar_prev");
-            const auto first =
-                static_cast<double>(metronome.start(looping ? "btn_play_inst_bar" : "btn_play_all"));
-            metronome.app.tap("btn_mastergrid");
-            metronome.app.run(static_cast<int>(step / rt::samples_per_frame) * 2);
-            metronome.app.tap("btn_inst");
-            metronome.app.run(static_cast<int>(20 * step / rt::samples_per_frame));
+/// Plays twenty steps through two changes of view, and checks that each starts within a sample of its time.
+void expect_steps_on_time(Tempo tempo, bool looping) {
+    const double step = samples_per_step(tempo);
+    Metronome metronome(tempo);
+    metronome.app.tap("btn_bar_prev");
+    const auto first = static_cast<double>(metronome.start(looping ? "btn_play_inst_bar" : "btn_play_all"));
+    metronome.app.tap("btn_mastergrid");
+    metronome.app.run(static_cast<int>(step / rt::samples_per_frame) * 2);
+    metronome.app.tap("btn_inst");
+    metronome.app.run(static_cast<int>(20 * step / rt::samples_per_frame));
 
-            const auto clicks = metronome.clicks();
-            ASSERT_GE(clicks.size(), 20);
-            for (int i = 0; i < std::ssize(clicks); ++i) {
-                const int beat = !looping && i >= 16 ? i + 1 : i;  // the end step is silent
-                ASSERT_NEAR(static_cast<double>(clicks[i]), first + beat * step, 1)
-                    << "tempo " << tempo.percent() << ", click " << i;
-            }
-        }
+    const auto clicks = metronome.clicks();
+    ASSERT_GE(clicks.size(), 20);
+    for (int i = 0; i < std::ssize(clicks); ++i) {
+        const int beat = !looping && i >= 16 ? i + 1 : i;  // the end step is silent
+        ASSERT_NEAR(static_cast<double>(clicks[i]), first + beat * step, 1)
+            << "tempo " << tempo.percent() << ", click " << i;
     }
+}
+
+TEST(Timing, EveryStepStartsWithinASampleAtEveryTempo) {
+    for (int twentieths = 1; twentieths <= 20; ++twentieths)
+        for (const bool looping : {false, true}) expect_steps_on_time(Tempo{twentieths / 20.0}, looping);
 }
 
 TEST(Timing, DoesNotDriftInFiveMinutes) {

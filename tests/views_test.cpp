@@ -24,28 +24,46 @@ bool overlap(rt::Rect a, rt::Rect b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-TEST_F(Composer, LiveControlsLieOnTheCanvasAndNeverOverlap) {
+class Views : public Composer {
+protected:
+    /// Checks that every control that takes touches lies on the canvas and clear of every other one.
+    void expect_live_controls_apart(const char* after) {
+        std::vector<std::pair<std::string, rt::Rect>> live;
+        if (app->on_composer() && state().viewgrid == View::viewer_grid)
+            live.emplace_back("cells", layout::grid_area);
+        const rt::Size canvas = app->display_list().canvas();
+        for (const rt::Object& control : app->screen().objects()) {
+            if (!control.takes_touches()) continue;
+            const rt::Rect area = control.touch_area();
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.right() <= canvas.width &&
+                        area.bottom() <= canvas.height)
+                << control.name;
+            for (const auto& other : live)
+                EXPECT_FALSE(overlap(area, other.second))
+                    << control.name << " and " << other.first << " after " << after;
+            live.emplace_back(control.name, area);
+        }
+    }
+
+    /// Which of a few controls, one or two from each view, are on show.
+    std::vector<std::string> live_samples() {
+        std::vector<std::string> names;
+        for (const char* name :
+             {"btn_stop", "btn_instvol_up", "note_ind_1", "btn_solo_new", "btn_nav_glass_bg", "btn_tempo_up",
+              "instscreen_icon_23", "btn_hint", "btn_clear_song", "btn_clearconfirm_yes"}) {
+            if (shown(name)) names.emplace_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(Views, LiveControlsLieOnTheCanvasAndNeverOverlap) {
     for (const rt::Size display : {options.display, tall_display}) {
         options.display = display;
         restart();
         for (const char* button : tour) {
             tap(button);
-            std::vector<std::pair<std::string, rt::Rect>> live;
-            if (app->on_composer() && state().viewgrid == View::viewer_grid)
-                live.emplace_back("cells", layout::grid_area);
-            for (const rt::Object& control : app->screen().objects()) {
-                if (!control.takes_touches()) continue;
-                const rt::Rect area = control.touch_area();
-                const rt::Size canvas = app->display_list().canvas();
-                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.right() <= canvas.width &&
-                            area.bottom() <= canvas.height)
-                    << control.name;
-                for (const auto& other : live) {
-                    EXPECT_FALSE(overlap(area, other.second))
-                        << control.name << " and " << other.first << " after " << button;
-                }
-                live.emplace_back(control.name, area);
-            }
+            expect_live_controls_apart(button);
         }
     }
 }
@@ -71,28 +89,20 @@ TEST_F(Composer, EveryFrameOfEveryPictureOnShowHasBeenBaked) {
     check();
 }
 
-TEST_F(Composer, EachViewHasItsOwnControls) {
-    const auto live = [&] {
-        std::vector<std::string> names;
-        for (const char* name :
-             {"btn_stop", "btn_instvol_up", "note_ind_1", "btn_solo_new", "btn_nav_glass_bg", "btn_tempo_up",
-              "instscreen_icon_23", "btn_hint", "btn_clear_song", "btn_clearconfirm_yes"}) {
-            if (shown(name)) names.emplace_back(name);
-        }
-        return names;
-    };
-    EXPECT_THAT(live(),
+TEST_F(Views, EachViewHasItsOwnControls) {
+    EXPECT_THAT(live_samples(),
                 ElementsAre("btn_stop", "btn_instvol_up", "note_ind_1", "btn_solo_new", "btn_nav_glass_bg"));
     tap("btn_mastergrid");
-    EXPECT_THAT(live(), ElementsAre("btn_stop", "btn_instvol_up", "btn_solo_new", "btn_nav_glass_bg"));
+    EXPECT_THAT(live_samples(),
+                ElementsAre("btn_stop", "btn_instvol_up", "btn_solo_new", "btn_nav_glass_bg"));
     tap("btn_inst");
-    EXPECT_THAT(live(),
+    EXPECT_THAT(live_samples(),
                 ElementsAre("btn_stop", "btn_instvol_up", "btn_tempo_up", "instscreen_icon_23", "btn_hint"));
     tap("btn_instscreen_clear");
-    EXPECT_THAT(live(), ElementsAre("btn_stop", "btn_instvol_up", "btn_tempo_up", "btn_clear_song"));
+    EXPECT_THAT(live_samples(), ElementsAre("btn_stop", "btn_instvol_up", "btn_tempo_up", "btn_clear_song"));
     tap("btn_clear_inst");
-    EXPECT_THAT(live(), ElementsAre("btn_stop", "btn_instvol_up", "btn_nav_glass_bg", "btn_tempo_up",
-                                    "btn_clear_song", "btn_clearconfirm_yes"));
+    EXPECT_THAT(live_samples(), ElementsAre("btn_stop", "btn_instvol_up", "btn_nav_glass_bg", "btn_tempo_up",
+                                            "btn_clear_song", "btn_clearconfirm_yes"));
     tap("btn_instscreen_clear");
     EXPECT_EQ(state().viewgrid, View::clear_screen);
 }
