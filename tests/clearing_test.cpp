@@ -86,9 +86,9 @@ TEST_F(Clear, NoAndAPressThatSlidesOffYesKeepEverything) {
 
 TEST_F(Clear, TheDialogNamesWhatYesWouldClearAtEveryMoment) {
     ask_to_clear("btn_clear_bar");
-    EXPECT_EQ(question(), "Clear bar 3 on octave 3#of Piano?");
+    EXPECT_EQ(question(), "Clear bar 3, octave 3#of Piano?");
     tap("btn_nav_glass_bg");
-    EXPECT_EQ(question(), "Clear bar 4 on octave 3#of Piano?");
+    EXPECT_EQ(question(), "Clear bar 4, octave 3#of Piano?");
     tap("btn_clear_inst");
     EXPECT_EQ(question(), "Clear all five bars#of Piano?");
     tap("btn_clear_song");
@@ -101,14 +101,14 @@ TEST_F(Clear, TheDialogNamesWhatYesWouldClearAtEveryMoment) {
     ask_to_clear("btn_clear_inst");
     EXPECT_EQ(question(), "Clear all five bars#of EGuitar?");
     tap("btn_clear_bar");
-    EXPECT_EQ(question(), "Clear bar 4 on octave 2#of EGuitar?");
+    EXPECT_EQ(question(), "Clear bar 4, octave 2#of EGuitar?");
 }
 
 TEST_F(Clear, ASongPlayedBesideTheDialogMovesTheBarThatYesClearsAndTheQuestionWithIt) {
     ask_to_clear("btn_clear_bar");
     tap("btn_play_all");
     run_to_step(48);
-    EXPECT_EQ(question(), "Clear bar 4 on octave 3#of Piano?");
+    EXPECT_EQ(question(), "Clear bar 4, octave 3#of Piano?");
     tap("btn_clearconfirm_yes");
     restart();
     EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}, Note{32, 24}, Note{32, 36}));  // bar 4 was empty

@@ -94,29 +94,41 @@ TEST_F(Composer, ASaveRightAfterAMoveDoesNotCarryTheOldWindowAlong) {
     }
 }
 
-TEST_F(Composer, ThePaneTakesATouchAnywhereOnItsDiscAndGoesOnceToTheNextBar) {
-    constexpr rt::Point centre{195, 1138};
-    for (const rt::Point touch :
-         {centre, centre + rt::Point{69, 0}, centre + rt::Point{0, 69}, centre + rt::Point{48, 48},
-          centre - rt::Point{69, 0}, centre - rt::Point{0, 69}}) {
+/// A song that plays in bar 2, beside the pane. The pane's face is the disc that it fills once a press has
+/// shrunk it to its corner.
+class Pane : public Composer {
+protected:
+    static constexpr rt::Point face_centre{177.5, 1120.5};
+
+    void play_into_bar_2() {
         restart();
         tap("btn_play_all");
         run_to_step(20);
-        app->press(touch);
-        const rt::Rect pressed = object("btn_nav_glass_bg").drawn_area();
-        EXPECT_EQ(pressed, (rt::Rect{centre.x - 87.5, centre.y - 87.5, 175, 175}));
-        run(5);
+    }
+};
+
+TEST_F(Pane, GoesOnceToTheNextBarFromAnywhereOnItsFace) {
+    constexpr double near_edge = 51;
+    for (const rt::Point touch :
+         {face_centre, face_centre + rt::Point{near_edge, 0}, face_centre - rt::Point{near_edge, 0},
+          face_centre + rt::Point{0, near_edge}, face_centre - rt::Point{0, near_edge}}) {
+        play_into_bar_2();
+        app->tap(touch);
         EXPECT_EQ(state().timelineposition, 320) << touch.x << ", " << touch.y;
         EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
         tap("btn_mastergrid");
         EXPECT_FALSE(shown("btn_nav_glass_bg"));
     }
+}
 
-    // Its square's corner lies off the disc.
-    restart();
-    tap("btn_play_all");
-    app->tap(centre + rt::Point{65, 62});
-    EXPECT_TRUE(clock_running() && shown("btn_nav_glass_bg"));
+TEST_F(Pane, OnItsRimOnlyStopsTheSongAndGoesBackToTheStartOfTheBar) {
+    play_into_bar_2();
+    app->press({222, 1165});
+    EXPECT_EQ(object("btn_nav_glass_bg").drawn_area(), (rt::Rect{125, 1068, 105, 105}));
+    run(5);
+    EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(160, 2));
+    EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
+    EXPECT_TRUE(shown("btn_nav_glass_bg"));
 }
 
 TEST_F(Composer, PasteWaitsForACopyAndThenReplacesAWindowAnywhere) {

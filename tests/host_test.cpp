@@ -1,5 +1,7 @@
 #include <SDL_hints.h>
 
+#include <unordered_map>
+
 #include "composer/pictures.h"
 #include "host/asset_folder.h"
 #include "host/audio_device.h"
@@ -16,6 +18,7 @@
 namespace zemblo {
 namespace {
 
+using ::testing::IsSupersetOf;
 using Kind = rt::TouchEvent::Kind;
 
 TEST(Pointer, GivesTheOneTouchToWhateverCameFirst) {
@@ -57,6 +60,40 @@ TEST(AudioDevice, KeepsTimeByTheWallClockWhenThereIsNoneAndSaysSoOnce) {
     EXPECT_EQ(told, 1);
 }
 
+/// The list drawn again, with each of its items as `change` leaves it. An item that it empties is left out.
+rt::DisplayList redrawn(const rt::DisplayList& list,
+                        const std::function<void(std::size_t, rt::DisplayList::Item&)>& change) {
+    rt::DisplayList copy;
+    copy.begin(list.canvas(), list.display());
+    for (std::size_t index = 0; index < list.items().size(); ++index) {
+        rt::DisplayList::Item item = list.items()[index];
+        change(index, item);
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) {
+            if (item.layer == rt::Layer::backing) {
+                copy.draw_backing(*sprite);
+            } else {
+                copy.draw(*sprite);
+            }
+        } else if (auto* box = std::get_if<rt::Box>(&item.shape)) {
+            copy.draw(*box, item.layer);
+        } else if (auto* text = std::get_if<rt::Text>(&item.shape); !text->text.empty()) {
+            copy.draw(std::move(*text), item.layer);
+        }
+    }
+    return copy;
+}
+
+/// Paints the list as a painter that had never painted would, but with the art that it has loaded: it first
+/// paints the list with every item a shade different, so that nothing is left as it was.
+void paint_it_all(Painter& painter, const rt::DisplayList& list) {
+    painter.paint(redrawn(list, [](std::size_t, rt::DisplayList::Item& item) {
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) sprite->tint.red ^= 1;
+        if (auto* box = std::get_if<rt::Box>(&item.shape)) box->colour.red ^= 1;
+        if (auto* text = std::get_if<rt::Text>(&item.shape)) text->colour.red ^= 1;
+    }));
+    painter.paint(list);
+}
+
 class Painting : public Composer {
 protected:
     Painting() { app->frames().resize({701, 501}); }
@@ -65,6 +102,7 @@ protected:
 };
 
 TEST_F(Painting, OnlyWhatChangedGivesTheSameImageAsPaintingItAll) {
+    Painter whole{ZEMBLO_ASSETS_DIR, look::night};
     tap_cell(0, 0);
     for (const char* button :
          {"btn_play_all", "note_ind_3", "btn_solo_new", "btn_inst", "btn_song_next", "btn_moreapps"}) {
@@ -72,9 +110,8 @@ TEST_F(Painting, OnlyWhatChangedGivesTheSameImageAsPaintingItAll) {
         for (const int frames : {0, 3}) {
             run(frames);
             painter.paint(app->display_list());
-            Painter fresh(ZEMBLO_ASSETS_DIR, look::night);
-            fresh.paint(app->display_list());
-            ASSERT_TRUE(painter.image() == fresh.image()) << button;
+            paint_it_all(whole, app->display_list());
+            ASSERT_TRUE(painter.image() == whole.image()) << button;
         }
     }
 }
@@ -143,6 +180,38 @@ TEST_F(Composer, EveryBackingReachesTheEdgesOfTheWindowAtAnyShape) {
     }
 }
 
+TEST_F(Composer, ThePanesFaceIsTheDiscThatGoesOnToTheNextBarAndItsRimIsPlainlyAnother) {
+    options.display = {2732, 1536};  // a pixel to the unit
+    restart();
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(app->display_list());
+    const rt::Letterbox letterbox(app->display_list().canvas(), options.display);
+    const std::uint32_t paper =
+        0xFF000000 | look::paper.red << 16 | look::paper.green << 8 | look::paper.blue;
+
+    // The disc that a touch has to land on, and the pane's touch area, from the navigation tests.
+    constexpr rt::Point centre{177.5, 1120.5};
+    constexpr double radius = 52.5;
+    constexpr rt::Rect pane{125, 1068, 140, 140};
+    int face_edge_not_paper = 0;
+    int rim_paper = 0;
+    for (int row = 0; row < pane.height; ++row) {
+        for (int column = 0; column < pane.width; ++column) {
+            const rt::Point at = pane.corner() + rt::Point{column + 0.5, row + 0.5};
+            const rt::Point pixel = letterbox.to_display(at);
+            const bool pale =
+                distance(painter.image().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)], paper) <
+                8;
+            const double from_centre = std::hypot(at.x - centre.x, at.y - centre.y);
+            // The words lie well within the face, so its edge is bare paper.
+            face_edge_not_paper += from_centre > radius - 4 && from_centre < radius - 1 && !pale ? 1 : 0;
+            rim_paper += from_centre > radius + 1 && pale ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(face_edge_not_paper, 0);
+    EXPECT_EQ(rim_paper, 0);
+}
+
 rt::Colour colour_of(std::uint32_t pixel) {
     return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
             static_cast<std::uint8_t>(pixel)};
@@ -151,18 +220,15 @@ rt::Colour colour_of(std::uint32_t pixel) {
 /// What a caption must reach against what is behind it, or nothing for what is not one.
 std::optional<double> needed_contrast(const rt::DisplayList::Item& item) {
     if (std::holds_alternative<rt::Text>(item.shape)) return rt::text_contrast;
-    const std::string_view name = std::get_if<rt::Sprite>(&item.shape)->picture->name;
-    if (name == "nav_chevron" || name == "up_label" || name == "down_label") return rt::symbol_contrast;
+    const auto* sprite = std::get_if<rt::Sprite>(&item.shape);
+    if (!sprite) return std::nullopt;
+    const std::string_view name = sprite->picture->name;
+    for (const rt::Picture* sign : {&pictures::nav_chevron, &pictures::up_label, &pictures::down_label,
+                                    &pictures::instvol_up_label, &pictures::instvol_down_label}) {
+        if (name == sign->name) return rt::symbol_contrast;
+    }
     if (name.ends_with("_label") || name == pictures::inst_icon_label_new.name) return rt::text_contrast;
     return std::nullopt;
-}
-
-rt::DisplayList leaving_out(const rt::DisplayList& list, std::size_t left_out) {
-    rt::DisplayList rest;
-    rest.begin(list.canvas(), list.display());
-    for (std::size_t item = 0; item < list.items().size(); ++item)
-        if (item != left_out) rest.draw(list.items()[item]);
-    return rest;
 }
 
 std::string name_of(const rt::DisplayList::Item& item) {
@@ -170,67 +236,240 @@ std::string name_of(const rt::DisplayList::Item& item) {
     return std::string(std::get<rt::Sprite>(item.shape).picture->name);
 }
 
-/// Where a caption is drawn, its ink is the pixel that differs most from what lies behind it. It reads as
-/// well as it does against the least different of the pixels behind it.
-double contrast_of_caption(const Bitmap& with, const Bitmap& behind, const std::vector<PixelArea>& areas) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> drawn;
+/// The list as drawn, but with the captions of one group not to be seen. A hidden picture keeps its art in
+/// the painter, which would otherwise load it again for the next group.
+rt::DisplayList hiding(const rt::DisplayList& list, const std::vector<std::size_t>& hidden) {
+    return redrawn(list, [&](std::size_t index, rt::DisplayList::Item& item) {
+        if (std::ranges::find(hidden, index) == hidden.end()) return;
+        if (auto* sprite = std::get_if<rt::Sprite>(&item.shape)) sprite->opacity = 0;
+        if (auto* text = std::get_if<rt::Text>(&item.shape)) text->text.clear();
+    });
+}
+
+/// The pixels that a caption's picture may cover. A line of text has no picture to say how far it reaches.
+std::optional<PixelArea> reach_of(const rt::DisplayList& list, const rt::DisplayList::Item& item) {
+    const auto* sprite = std::get_if<rt::Sprite>(&item.shape);
+    if (!sprite) return std::nullopt;
+    const rt::Letterbox letterbox(list.canvas(), list.display());
+    const rt::Rect area = sprite->picture->inked_bounds(sprite->position, sprite->scale);
+    const rt::Point corner = letterbox.to_display(area.corner());
+    return PixelArea::nearest(
+        {corner.x, corner.y, area.width * letterbox.scale(), area.height * letterbox.scale()});
+}
+
+/// How well a caption reads, from the image with it and the image without it. Its ink is the pixel that
+/// stands out most from what lies behind it, be that the fill or the outline; it reads as well as that ink
+/// does against the least different of the pixels behind its strokes. Nothing, if it changed no pixel.
+std::optional<double> contrast_of_caption(const Bitmap& with, const Bitmap& behind,
+                                          const std::vector<PixelArea>& areas) {
+    std::unordered_map<std::uint32_t, double> luminance;
+    const auto luminance_of = [&](std::uint32_t pixel) {
+        const auto [place, added] = luminance.try_emplace(pixel);
+        if (added) place->second = rt::relative_luminance(colour_of(pixel));
+        return place->second;
+    };
+    const auto contrast = [](double one, double other) {
+        return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+    };
+    std::optional<double> ink;
+    double best = 0;
+    std::vector<double> backing;
     for (const PixelArea area : areas) {
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x)
-                if (with.row(y)[x] != behind.row(y)[x]) drawn.emplace_back(with.row(y)[x], behind.row(y)[x]);
+        const PixelArea inside = area & with.area();
+        for (int y = inside.top; y < inside.bottom; ++y) {
+            for (int x = inside.left; x < inside.right; ++x) {
+                if (with.row(y)[x] == behind.row(y)[x]) continue;
+                const double drawn = luminance_of(with.row(y)[x]);
+                backing.push_back(luminance_of(behind.row(y)[x]));
+                if (contrast(drawn, backing.back()) > best) {
+                    best = contrast(drawn, backing.back());
+                    ink = drawn;
+                }
+            }
         }
     }
-    const auto ink =
-        std::ranges::max(drawn, {}, [](auto pixels) { return distance(pixels.first, pixels.second); });
+    if (!ink) return std::nullopt;
     double worst = 21;
-    for (const auto& pixels : drawn)
-        worst = std::min(worst, rt::contrast(colour_of(ink.first), colour_of(pixels.second)));
+    for (const double behind_stroke : backing) worst = std::min(worst, contrast(*ink, behind_stroke));
     return worst;
 }
 
-/// Paints the frame with and without each caption, and measures each on what is drawn behind it.
-void expect_every_caption_reads(Painter& painter, const rt::DisplayList& list, const std::string& scene) {
-    painter.paint(list);
-    const Bitmap whole = painter.image();
-    for (std::size_t caption = 0; caption < list.items().size(); ++caption) {
-        const std::optional<double> needed = needed_contrast(list.items()[caption]);
-        if (!needed) continue;
-        const std::vector<PixelArea> areas = painter.paint(leaving_out(list, caption));
-        EXPECT_GE(contrast_of_caption(whole, painter.image(), areas), *needed)
-            << name_of(list.items()[caption]) << " on " << scene;
+/// Captions whose pictures lie apart, which can be hidden together. A line of text has no picture to say how
+/// far it reaches, and goes alone.
+struct CaptionGroup {
+    std::vector<std::size_t> captions;
+    std::vector<PixelArea> reaches;
+};
+
+std::vector<CaptionGroup> captions_apart(const rt::DisplayList& list) {
+    std::vector<CaptionGroup> groups;
+    for (std::size_t index = 0; index < list.items().size(); ++index) {
+        const rt::DisplayList::Item& item = list.items()[index];
+        if (!needed_contrast(item)) continue;
+        const std::optional<PixelArea> reach = reach_of(list, item);
+        const auto apart = [&](const CaptionGroup& group) {
+            return reach && !group.reaches.empty() &&
+                   std::ranges::none_of(group.reaches,
+                                        [&](PixelArea other) { return !(other & *reach).empty(); });
+        };
+        auto group = std::ranges::find_if(groups, apart);
+        if (group == groups.end()) group = groups.insert(groups.end(), CaptionGroup{});
+        group->captions.push_back(index);
+        if (reach) group->reaches.push_back(*reach);
+    }
+    return groups;
+}
+
+class Captions : public Composer {
+protected:
+    Captions() {
+        options.display = {2048, 1536};
+        restart();
+    }
+
+    /// Paints the view, and measures each caption on it against what is drawn behind it: a group of them is
+    /// hidden in one painting, and a line of text is looked for wherever that painting changed. Returns the
+    /// names of those measured.
+    std::vector<std::string> expect_every_caption_reads(const std::string& scene) {
+        const rt::DisplayList& list = app->display_list();
+        painter.paint(list);
+        const Bitmap whole = painter.image();
+        std::vector<std::string> measured;
+        for (const CaptionGroup& group : captions_apart(list)) {
+            const std::vector<PixelArea> changed = painter.paint(hiding(list, group.captions));
+            for (std::size_t member = 0; member < group.captions.size(); ++member) {
+                const rt::DisplayList::Item& item = list.items()[group.captions[member]];
+                measured.push_back(name_of(item));
+                expect_readable(
+                    item,
+                    contrast_of_caption(whole, painter.image(),
+                                        group.reaches.empty() ? changed : std::vector{group.reaches[member]}),
+                    scene);
+            }
+        }
+        return measured;
+    }
+
+    static void expect_readable(const rt::DisplayList::Item& caption, std::optional<double> contrast,
+                                const std::string& scene) {
+        if (!contrast) {
+            ADD_FAILURE() << name_of(caption) << " on " << scene
+                          << " shows nothing: it is covered, or it is the colour of what is behind it";
+        } else {
+            EXPECT_GE(*contrast, *needed_contrast(caption)) << name_of(caption) << " on " << scene;
+        }
+    }
+
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+};
+
+TEST_F(Captions, EveryCaptionReadsInEveryInstrumentsColourAndInEveryKey) {
+    // What wears the instrument's colour, and the name over the instrument button.
+    const std::vector<std::string> on_the_grid{
+        "mute_label",  "playinstloop_label", "playinst_label", "instvol_down_label", "instvol_up_label",
+        "nav_chevron", "nav_chevron",        "nav_chevron",    "nav_chevron",        "inst_icon_label_new"};
+    for (const Instrument instrument : Instrument::all()) {
+        EXPECT_THAT(expect_every_caption_reads(fmt::format("{}'s grid", instruments[instrument].name)),
+                    IsSupersetOf(on_the_grid));
+        tap("btn_inst_next");
+    }
+    for (const PitchClass key : PitchClass::all()) {
+        EXPECT_THAT(expect_every_caption_reads(fmt::format("the key of {}", zemblo::notes[key].name)),
+                    Contains("rule_label"));
+        tap("btn_key");
     }
 }
 
-TEST_F(Composer, EveryCaptionReadsOnWhatIsBehindItInEveryColour) {
-    options.display = {2048, 1536};
-    restart();
-    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
-    const auto expect_readable = [&](const std::string& scene) {
-        expect_every_caption_reads(painter, app->display_list(), scene);
-    };
-    for (const Instrument instrument : Instrument::all()) {
-        choose_instrument(instrument);
-        const std::string name(instruments[instrument].name);
-        expect_readable(name + "'s grid");
-        tap("btn_inst");
-        expect_readable(name + "'s instrument screen");
-        tap("btn_inst");
-    }
-    for (const PitchClass key : PitchClass::all()) {
-        expect_readable(fmt::format("the key of {}", zemblo::notes[key].name));
-        tap("btn_key");
-    }
-    // The light show tints an icon in the colour of the note that it plays.
+// The instrument screen's captions that wear a colour are those of the grid, on the same keys. Drums wears
+// the palest of the instruments' colours.
+TEST_F(Captions, EveryCaptionReadsOnTheInstrumentScreenWithIconsLitByEveryNote) {
+    // Twelve instruments play one note each, one of each name, so that the light show tints their icons.
     for (int row = 0; row < vgrid_height; ++row) {
         tap_cell(0, row);
-        tap("btn_inst");
-        tap("btn_play_all");
-        expect_readable(fmt::format("an icon lit by {}", zemblo::notes[note_of_row(row)].name));
-        tap("btn_stop");
-        tap("btn_inst");
-        tap_cell(0, row, 2);
+        tap("btn_inst_next");
     }
+    choose_instrument(drums);
+    tap("btn_inst");
+    tap("btn_play_all");
+    tap("btn_stop");
+    for (int row = 0; row < vgrid_height; ++row) {
+        ASSERT_EQ(object(fmt::format("instscreen_icon_{}", row + 1)).tint,
+                  zemblo::notes[note_of_row(row)].colour);
+    }
+
+    std::vector<std::string> expected{"mute_label",         "playinstloop_label", "playinst_label",
+                                      "instvol_down_label", "instvol_up_label",   "up_label",
+                                      "down_label",         "clear_label"};
+    // The icons' names, and the button's.
+    expected.insert(expected.end(), Instrument::count + 1, "inst_icon_label_new");
+    EXPECT_THAT(expect_every_caption_reads("the instrument screen"), IsSupersetOf(expected));
 }
+
+/// Where one item of a list puts ink on the canvas: what changes when it is left out.
+rt::Rect ink_of(const rt::DisplayList& list, std::size_t item) {
+    Painter painter{ZEMBLO_ASSETS_DIR, look::night};
+    painter.paint(list);
+    const Bitmap with = painter.image();
+    PixelArea ink{with.width(), with.height(), 0, 0};
+    for (const PixelArea area : painter.paint(hiding(list, {item}))) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                if (with.row(y)[x] != painter.image().row(y)[x]) ink = ink | PixelArea{x, y, x + 1, y + 1};
+        }
+    }
+    const rt::Letterbox letterbox(list.canvas(), list.display());
+    const rt::Point corner = letterbox.to_canvas({double(ink.left), double(ink.top)});
+    const rt::Point far_corner = letterbox.to_canvas({double(ink.right), double(ink.bottom)});
+    return {corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y};
+}
+
+/// A clear confirmation, on a window of some width.
+class ClearQuestion : public Composer, public ::testing::WithParamInterface<std::tuple<double, const char*>> {
+protected:
+    ClearQuestion() {
+        options.display = {std::get<0>(GetParam()), 768};
+        restart();
+        ask_to_clear(choice);
+    }
+
+    std::size_t question() const {
+        const auto& items = app->display_list().items();
+        return static_cast<std::size_t>(
+            std::ranges::find_if(items,
+                                 [](const rt::DisplayList::Item& item) {
+                                     const auto* text = std::get_if<rt::Text>(&item.shape);
+                                     return text && text->text.starts_with("Clear");
+                                 }) -
+            items.begin());
+    }
+
+    const char* choice = std::get<1>(GetParam());
+};
+
+TEST_P(ClearQuestion, StandsUnderItsChoiceAsLargeAsTheCaptionsWithRoomAroundIt) {
+    const rt::Rect frame = object("deleteconfirm_bg").drawn_area();
+    const rt::Rect button = object(choice).touch_area();
+    EXPECT_EQ(frame.centre().x, button.centre().x);
+    EXPECT_GT(frame.y, button.bottom());
+
+    const std::size_t item = question();
+    ASSERT_LT(item, app->display_list().items().size());
+    // The largest captions on the dialog's buttons, Yes and No, are drawn at 48 units.
+    const auto& text = std::get<rt::Text>(app->display_list().items()[item].shape);
+    EXPECT_GE(text.font->size * text.scale, 48);
+
+    const rt::Rect ink = ink_of(app->display_list(), item);
+    constexpr double room = 24;  // twelve pixels on a window 1366 wide
+    EXPECT_GE(ink.y - frame.y, room);
+    EXPECT_GE(object("btn_clearconfirm_yes").drawn_area().y - ink.bottom(), room);
+    EXPECT_GE(ink.x - frame.x, room);
+    EXPECT_GE(frame.right() - ink.right(), room);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnWideAndSquareWindows, ClearQuestion,
+                         ::testing::Combine(::testing::Values(1366, 1024),
+                                            ::testing::Values("btn_clear_bar", "btn_clear_inst",
+                                                              "btn_clear_song")));
 
 /// What the check of a folder's assets finds wrong, or "nothing".
 std::string complaint_about(const std::filesystem::path& folder) {

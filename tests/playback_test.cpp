@@ -162,40 +162,47 @@ TEST_F(Playing, StopIsAPauseAndRewindGoesBackInTwoStages) {
     EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(0, 1));
 }
 
-TEST_F(Playing, ThePlayRingsGoWheneverTheSongStops) {
+/// Play one's ring is named for the instrument, as its loop's is.
+std::string ring_of(std::string_view play_button) {
+    if (play_button == "btn_play") return "inst_btn_play_inst_highlight";
+    return fmt::format("inst_{}_highlight", play_button);
+}
+
+TEST_F(Playing, APlayRingShowsTheLastToolbarActionThoughOtherControlsStopTheSong) {
     struct Case {
         std::vector<const char*> before;
         const char* play;
         std::vector<const char*> stopping;  ///< and back to the composer
+        bool still_lit;
     };
     const std::vector<Case> cases{
-        {{}, "btn_play_all", {"btn_rhythm_new"}},
-        {{}, "btn_play_all_bar", {"btn_solo_new"}},
-        {{"btn_inst"}, "btn_play_inst_bar", {"btn_tut_help", "btn_tut_skip"}},
-        {{"btn_inst"}, "btn_play", {"btn_hint", "btn_hint_back"}},
-        {{"btn_inst"}, "btn_play_all", {"btn_moreapps"}},  // its page is not set up here
-        {{"btn_inst"}, "btn_play_all_bar", {"btn_song_next"}},
+        {{}, "btn_play_all", {"btn_rhythm_new"}, true},
+        {{}, "btn_play_all_bar", {"btn_solo_new"}, true},
+        {{"btn_inst"}, "btn_play_inst_bar", {"btn_tut_help", "btn_tut_skip"}, true},
+        {{"btn_inst"}, "btn_play", {"btn_hint", "btn_hint_back"}, true},
+        {{"btn_inst"}, "btn_play_all", {"btn_moreapps"}, true},  // its page is not set up here
+        {{}, "btn_play_all", {"btn_stop"}, false},
+        {{"btn_inst"}, "btn_play_all_bar", {"btn_song_next"}, false},  // under the working overlay
         {{"btn_inst", "btn_instscreen_clear", "btn_clear_bar"},
          "btn_play_inst_bar",
-         {"btn_clearconfirm_yes"}},
+         {"btn_clearconfirm_yes"},
+         false},
     };
-    const std::array rings{"inst_btn_play_all_highlight", "inst_btn_play_all_bar_highlight",
-                           "inst_btn_play_inst_bar_highlight", "inst_btn_play_inst_highlight"};
     for (const Case& c : cases) {
         restart();
         for (const char* button : c.before) tap(button);
         tap(c.play);
         run_to_step(2);
-        ASSERT_TRUE(std::ranges::any_of(rings, [&](const char* ring) { return shown(ring); })) << c.play;
+        const std::string ring = ring_of(c.play);
+        ASSERT_TRUE(shown(ring)) << ring;
         for (const char* button : c.stopping) tap(button);
         dismiss_card();
-        EXPECT_TRUE(app->on_composer());
-        EXPECT_FALSE(clock_running()) << c.stopping[0];
-        for (const char* ring : rings) EXPECT_FALSE(shown(ring)) << c.stopping[0] << " " << ring;
+        EXPECT_TRUE(app->on_composer() && !clock_running()) << c.stopping[0];
+        EXPECT_EQ(shown(ring), c.still_lit) << c.stopping[0] << " after " << c.play;
     }
+}
 
-    // Other rings keep their own rules: the mute ring shows the mute, whatever stopped the song.
-    restart();
+TEST_F(Playing, TheMuteRingShowsTheMuteWhateverStopsTheSong) {
     tap("btn_play_all");
     tap("btn_mute_inst");
     tap("btn_rhythm_new");

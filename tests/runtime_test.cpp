@@ -41,18 +41,6 @@ TEST(Legibility, MeasuresContrastAsTheGuidelinesDo) {
     }
 }
 
-TEST(Legibility, ShadesAColourJustFarEnoughAndKeepsItsHue) {
-    const Colour gold{206, 171, 28};
-    const Colour paper{0xf6, 0xf3, 0xec};
-    const Colour darker = shade_against(gold, paper, text_contrast);
-    EXPECT_GE(contrast(darker, paper), text_contrast);
-    EXPECT_LT(contrast(darker, paper), text_contrast + 0.2) << "no darker than it has to be";
-    EXPECT_GT(darker.red, darker.green) << "it keeps its hue";
-    EXPECT_GT(darker.green, darker.blue);
-    EXPECT_GE(contrast(shade_against(Colour{40, 40, 120}, black, text_contrast), black), text_contrast);
-    EXPECT_EQ(shade_against(black, paper, text_contrast), black);
-}
-
 TEST(StepClock, SpendsTheRestOfAFrameFromWhereAMomentLeftIt) {
     StepClock clock(10);
     std::vector<std::pair<int, int>> fired;

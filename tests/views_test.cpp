@@ -5,6 +5,10 @@
 namespace zemblo {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
+using ::testing::SizeIs;
+
 /// A tour of every view and screen: the button that leads to each from the one before.
 constexpr std::array tour{"btn_mastergrid",
                           "btn_inst",
@@ -171,26 +175,78 @@ TEST_F(Composer, WearsTheCurrentInstrumentAndShowsItsNeighbours) {
     EXPECT_EQ(object("inst_inst_icon_highlight").position, (rt::Point{880, 1190}));
 }
 
-TEST_F(Composer, APressedButtonKeepsItsCaptionInFrontOfIt) {
-    // The stepper's two keys have one picture: the one to look for is the one at the button's place.
-    const auto place_in_list = [&](std::string_view picture, std::string_view button) {
+TEST_F(Composer, WhatActsOnTheInstrumentWearsItsColourAndItsNameIsWhite) {
+    const auto tints = [&](std::string_view picture) {
+        std::vector<rt::Colour> all;
+        for (const rt::Sprite& sprite : sprites(picture)) all.push_back(sprite.tint);
+        return all;
+    };
+    choose_instrument(drums);
+    tap_cell(0, 4);
+    for (const char* caption : {"mute_label", "playinstloop_label", "playinst_label", "instvol_down_label",
+                                "instvol_up_label", "nav_chevron"}) {
+        EXPECT_THAT(tints(caption), AllOf(Not(IsEmpty()), Each(instruments[drums].colour))) << caption;
+    }
+    EXPECT_THAT(tints("play_label"), ElementsAre(colour_w));
+
+    // An icon that the light show has lit keeps a white name.
+    tap("btn_inst");
+    tap("btn_play_all");
+    ASSERT_EQ(object("instscreen_icon_3").tint, zemblo::notes[note_of_row(4)].colour);
+    EXPECT_THAT(tints("inst_icon_label_new"), AllOf(SizeIs(Instrument::count + 1), Each(colour_w)));
+    EXPECT_THAT(tints("instvol_up_label"), ElementsAre(instruments[drums].colour));
+}
+
+TEST_F(Composer, ACaptionKeepsItsScaleInFrontOfItsButtonWhileItIsPressed) {
+    struct Case {
+        const char* button;
+        const char* picture;  ///< The button's, which several buttons share.
+        const char* caption;
+        rt::Scale scale;
+    };
+    // Where in the list a picture is drawn at the button's place, and how.
+    const auto drawn = [&](std::string_view picture, std::string_view button) {
         const auto& items = app->display_list().items();
         const auto found = std::ranges::find_if(items, [&](const rt::DisplayList::Item& item) {
             const auto* sprite = std::get_if<rt::Sprite>(&item.shape);
             return sprite && sprite->picture->name == picture && sprite->position == object(button).position;
         });
-        return found - items.begin();
+        if (found == items.end()) throw std::runtime_error(fmt::format("no {} over {}", picture, button));
+        return std::pair{found - items.begin(), std::get<rt::Sprite>(found->shape)};
     };
-    for (const auto& [button, picture, caption] : {
-             std::tuple{"btn_play_all", "btn_play_all", "play_label"},
-             {"btn_play", "btn_play", "playinst_label"},
-             {"btn_mute_inst", "btn_mute_inst", "mute_label"},
-             {"btn_instvol_up", "pale_stepper", "up_label"},
-             {"btn_instvol_down", "pale_stepper", "down_label"},
-         }) {
-        press(button);
-        EXPECT_GT(place_in_list(caption, button), place_in_list(picture, button)) << button;
+    const auto expect_caption_in_front = [&](const Case& c, const char* when) {
+        const auto [button_at, button] = drawn(c.picture, c.button);
+        const auto [caption_at, caption] = drawn(c.caption, c.button);
+        EXPECT_GT(caption_at, button_at) << c.caption << " behind " << c.button << " " << when;
+        EXPECT_EQ(std::pair(caption.scale.x, caption.scale.y), std::pair(c.scale.x, c.scale.y))
+            << c.caption << " " << when;
+    };
+    const auto check = [&](const Case& c) {
+        press(c.button);
+        expect_caption_in_front(c, "pressed");
         run(3);
+        expect_caption_in_front(c, "at rest");
+    };
+    for (const Case& c : {
+             Case{"btn_play_all", "btn_play_all", "play_label", 0.9},
+             {"btn_play", "btn_play", "playinst_label", 0.9},
+             {"btn_mute_inst", "btn_mute_inst", "mute_label", 1},
+             {"btn_instvol_up", "pale_stepper", "instvol_up_label", 1.35},
+             {"btn_instvol_down", "pale_stepper", "instvol_down_label", 1.35},
+             {"btn_bar_next", "btn_bar_next", "nav_chevron", 1},
+         }) {
+        check(c);
+    }
+    tap("btn_inst");
+    for (const Case& c : {
+             Case{"btn_instvol_up", "pale_stepper", "instvol_up_label", 0.95},
+             {"btn_tempo_up", "dark_stepper", "up_label", 0.9},
+             {"btn_mastervol_down", "dark_stepper", "down_label", 0.9},
+             {"instscreen_icon_3", "btn_inst_icon", "inst_icon_label_new", {1, 0.95}},
+             {"btn_instscreen_clear", "btn_instscreen_clear", "clear_label", 0.9},
+             {"btn_inst", "btn_inst_icon", "inst_icon_label_new", 0.95},
+         }) {
+        check(c);
     }
 }
 

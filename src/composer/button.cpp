@@ -10,21 +10,21 @@ rt::Object& add_button(rt::Screen& screen, Button button, Button::Action stop_cl
         .depth = button.depth,
     });
     if (button.caption) {
-        object.on_draw = [&object, caption = button.caption, scale = button.caption_scale,
-                          tint = button.caption_tint](rt::DisplayList& list) {
-            rt::Sprite sprite = object.sprite();
-            list.draw(sprite);
-            sprite.picture = caption;
-            sprite.scale = {sprite.scale.x * scale, sprite.scale.y * scale};
-            sprite.tint = tint ? tint() : rt::white;
-            list.draw(sprite);
+        object.on_draw = [&object, caption = *std::move(button.caption)](rt::DisplayList& list) {
+            list.draw(object.sprite());
+            list.draw(rt::Sprite{.picture = caption.picture,
+                                 .frame = caption.frame(),
+                                 .position = object.position + caption.offset,
+                                 .scale = caption.scale(),
+                                 .tint = caption.tint()});
         };
     }
     rt::Object::TouchHandler& handler = button.acts_on_release ? object.on_release : object.on_press;
 
-    handler = [&object, button = std::move(button), stop_clocks = std::move(stop_clocks)](rt::Point) {
+    handler = [&object, button = std::move(button), stop_clocks = std::move(stop_clocks)](rt::Point touch) {
         if (button.stops_clocks) stop_clocks();
         if (button.press) button.press();
+        if (button.press_at) button.press_at(touch);
 
         object.pressed_scale = button.look.scale;
         object.depth = button.look.depth.value_or(button.depth);

@@ -24,6 +24,17 @@ inline constexpr ButtonLook shrinks{.scale = 0.75};
 inline constexpr ButtonLook swells{.scale = 1.5};
 inline constexpr ButtonLook swells_in_front{.scale = 1.5, .depth = layout::highlight_depth};
 
+/// Art over a button's picture, such as its name or sign. The button draws it in front of itself, at the
+/// caption's own scale, so that it neither grows nor shrinks with a press nor goes behind a pressed button.
+struct Caption {
+    const rt::Picture* picture = nullptr;
+    rt::Point offset{};  ///< From the button's position.
+    // What changes with the app state is asked for at every drawing.
+    std::function<rt::Scale()> scale = [] { return rt::Scale{1}; };
+    std::function<int()> frame = [] { return 0; };
+    std::function<rt::Colour()> tint = [] { return rt::white; };
+};
+
 /// A button acts in two parts. `press` runs at once, with the pressed look. `deferred` runs when the look
 /// ends, by which time whatever the press asked for has been drawn. A second press before then runs `press`
 /// again and puts the one `deferred` off.
@@ -36,14 +47,11 @@ struct Button {
     int depth = layout::control_depth;
     ButtonLook look = shrinks;
     double delay = press_delay;
-    /// Art over the picture, such as its name or sign. It is drawn with the button, so that a pressed button
-    /// that swells in front of its neighbours keeps it.
-    const rt::Picture* caption = nullptr;
-    double caption_scale = 1;                    ///< Of the button's own.
-    std::function<rt::Colour()> caption_tint{};  ///< White, unless given.
+    std::optional<Caption> caption{};
     bool acts_on_release = false;
     bool stops_clocks = false;
     Action press{};
+    std::function<void(rt::Point)> press_at{};  ///< As `press`, for a button that cares where it was touched.
     Action deferred{};
 };
 

@@ -24,6 +24,25 @@ constexpr std::array<Choice, 3> choices{{
     {ClearWhich::song, View::confirm_song, &pictures::btn_clear_song, 2100, 1765},
 }};
 
+struct DialogPlaces {
+    rt::Point dialog;
+    rt::Point yes;
+    rt::Point no;
+};
+
+constexpr DialogPlaces places_of(const Choice& choice) {
+    return {{choice.dialog_x, 120}, {choice.dialog_x + 100, 450}, {choice.dialog_x + 100, 650}};
+}
+
+// The pictures are drawn to put each dialog under the choice that it answers.
+static_assert(std::ranges::all_of(choices, [](const Choice& choice) {
+    const DialogPlaces places = places_of(choice);
+    const double under = choice.picture->bounds({choice.button_x, 270}).centre().x;
+    return pictures::deleteconfirm_bg.bounds(places.dialog).centre().x == under &&
+           pictures::btn_clearconfirm_yes.bounds(places.yes).centre().x == under &&
+           pictures::btn_clearconfirm_no.bounds(places.no).centre().x == under;
+}));
+
 const Choice& choice_confirmed_in(View view) {
     return *std::ranges::find(choices, view, &Choice::confirmation);
 }
@@ -34,8 +53,8 @@ std::string question(ClearWhich which, const AppState& state) {
     const std::string_view instrument = instruments[state.instrument].name;
     switch (which) {
         case ClearWhich::bar:
-            return fmt::format("Clear bar {} on octave {}#of {}?", int{state.bar},
-                               octave_number(state.octave), instrument);
+            return fmt::format("Clear bar {}, octave {}#of {}?", int{state.bar}, octave_number(state.octave),
+                               instrument);
         case ClearWhich::instrument: return fmt::format("Clear all five bars#of {}?", instrument);
         case ClearWhich::song:
             return fmt::format("Clear song {},#all {} instruments?", int{state.inisection},
@@ -56,10 +75,12 @@ ClearFlow::ClearFlow(Stage& stage, AppState& state, Clearing& clearing, Transpor
 
 void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
     constexpr rt::Point position{2580, 220};
+    Caption caption{.picture = &pictures::clear_label, .scale = [] { return 0.9; }};
     stage_.add(panel_views, Button{
                                 .picture = &pictures::btn_instscreen_clear,
                                 .position = position,
                                 .look = {.scale = 1.25},
+                                .caption = std::move(caption),
                                 .stops_clocks = true,
                                 .press =
                                     [&transport] {
@@ -74,7 +95,6 @@ void ClearFlow::add_clear_button(Transport& transport, Highlights& highlights) {
                                                         : View::clear_screen);
                                     },
                             });
-    stage_.paint(panel_views, {.picture = &pictures::clear_label, .position = position, .scale = 0.9});
 }
 
 void ClearFlow::add_choices() {
@@ -113,17 +133,17 @@ void ClearFlow::add_confirmation(Clearing& clearing, WorkingOverlay& overlay) {
                                   });
 
     stage_.each_frame(confirm_views, [this, &dialog, &yes, &no] {
-        const Choice& choice = choice_confirmed_in(stage_.shown());
-        dialog.position = {choice.dialog_x, 120};
-        yes.position = {choice.dialog_x + 100, 450};
-        no.position = {choice.dialog_x + 100, 650};
+        const DialogPlaces places = places_of(choice_confirmed_in(stage_.shown()));
+        dialog.position = places.dialog;
+        yes.position = places.yes;
+        no.position = places.no;
     });
-    stage_.paint(confirm_views, [this, &dialog](rt::DisplayList& list) {
+    // As large as the captions on the buttons, and midway between the frame and Yes.
+    stage_.paint(confirm_views, [this, &dialog, &yes](rt::DisplayList& list) {
         const rt::Rect area = dialog.drawn_area();
         list.draw(rt::Text{question(choice_confirmed_in(stage_.shown()).which, state_),
                            &look::font0,
-                           {area.centre().x, area.y + 46},
-                           0.62});
+                           {area.centre().x, (area.y + yes.drawn_area().y) / 2}});
     });
 }
 

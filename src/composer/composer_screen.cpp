@@ -22,7 +22,7 @@ ComposerScreen::ComposerScreen(Model& model, Services& services, Hints& hints, r
           go_to(id);
       }),
       stage_(*this, [this] { playback_.clock.stop(); }),
-      highlights_(stage_, state_, [this] { return playback_.clock.running(); }),
+      highlights_(stage_, state_),
       icon_tints_(stage_),
       playback_(state_, model.song, audio, samples, icon_tints_, highlights_),
       clearing_(state_, model.song, store_, *this),

@@ -22,8 +22,9 @@ GeneratorButtons::GeneratorButtons(Stage& stage, AppState& state, Generator& gen
           {
               .picture = &pictures::btn_rule,
               .position = {108, 960},
-              .caption = &pictures::rule_label,
-              .caption_tint = [&state] { return look::ink_on_tinted(notes[state.key].colour); },
+              .caption = Caption{.picture = &pictures::rule_label,
+                                 .frame = [&state] { return int{state.rule}; },
+                                 .tint = [&state] { return look::ink_on_tinted(notes[state.key].colour); }},
           },
           " RULE CHANGE", [&] { state.rule = state.rule + 1; })),
       btn_key_(add_selector({.picture = &pictures::btn_key, .position = {282, 960}}, " KEY CHANGE",
@@ -74,7 +75,6 @@ rt::Object& GeneratorButtons::add_selector(Button button, const char* label, But
 }
 
 void GeneratorButtons::apply_key() {
-    btn_rule_.frame = state_.rule;
     btn_rule_.tint = notes[state_.key].colour;
     btn_key_.frame = state_.key;
     for (int row = 0; row < vgrid_height; ++row)

@@ -26,20 +26,11 @@ rt::Object& add_ring(Stage& stage, const char* name, const rt::Picture& picture,
 
 }  // namespace
 
-Highlights::Highlights(Stage& stage, const AppState& state, std::function<bool()> playing) {
+Highlights::Highlights(Stage& stage, const AppState& state) {
     for (int tool = 0; tool < layout::tool_count; ++tool) {
         const rt::Point position = layout::tool_position(static_cast<layout::Tool>(tool));
         toolbar_[tool] = &add_ring(stage, toolbar_names[tool], pictures::toolbar_highlight, position, 0.5);
     }
-    // The rings of the four play buttons say what is playing. Many controls and events stop the clock, and
-    // a play button's deferred part may light its ring after another press has stopped it again.
-    stage.each_frame(every_view | View::working, [this, playing = std::move(playing)] {
-        if (playing()) return;
-        for (const layout::Tool tool :
-             {layout::play_all, layout::play_all_bar, layout::play_inst_bar, layout::play_inst}) {
-            hide(tool);
-        }
-    });
 
     const layout::StepperPlace volume = layout::instvol_stepper;
     rt::Object* icon = &add_ring(stage, "inst_inst_icon_highlight", pictures::btn_highlight, {}, 1.05);

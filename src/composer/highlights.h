@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "composer/stage.h"
 #include "playback/mute.h"
@@ -12,8 +11,7 @@ namespace zemblo {
 /// what belongs to the current instrument.
 class Highlights final : public Mute::Highlight {
 public:
-    /// `playing` tells whether a play button's clock runs.
-    Highlights(Stage& stage, const AppState& state, std::function<bool()> playing);
+    Highlights(Stage& stage, const AppState& state);
 
     /// Shows one of the toolbar's, and hides the other eight.
     void light(layout::Tool tool);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "composer/look.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -27,6 +26,9 @@ void InstrumentPicker::add_instrument_button() {
                                    .name = "btn_inst",
                                    .picture = &pictures::btn_inst_icon,
                                    .position = layout::btn_inst,
+                                   .caption = Caption{.picture = &pictures::inst_icon_label_new,
+                                                      .scale = [] { return 0.95; },
+                                                      .frame = [this] { return state_.instrument.index(); }},
                                    .deferred =
                                        [this] {
                                            state_.show(state_.viewgrid == View::instrument_screen
@@ -35,29 +37,22 @@ void InstrumentPicker::add_instrument_button() {
                                        },
                                });
     stage_.each_frame(every_view, [this, &button] { button.frame = state_.instrument.index(); });
-    stage_.paint(every_view, [this](rt::DisplayList& list) {
-        list.draw(rt::Sprite{&pictures::inst_icon_label_new, state_.instrument.index(), layout::btn_inst,
-                             0.95, look::ink});
-    });
 }
 
 void InstrumentPicker::add_icon(Instrument instrument, const IconTints& tints) {
     constexpr View view = View::instrument_screen;
-    const rt::Point position = layout::icon_position(instrument);
     const std::string name = fmt::format("instscreen_icon_{}", int{instrument});
+    const layout::NameFit fit = layout::name_fit(instrument);
 
-    rt::Object& icon =
-        stage_.add(view, change_button(name, position, -998, [instrument] { return instrument; }));
+    Button button =
+        change_button(name, layout::icon_position(instrument), -998, [instrument] { return instrument; });
+    button.caption = Caption{.picture = &pictures::inst_icon_label_new,
+                             .offset = {0, fit.drop},
+                             .scale = [fit] { return fit.scale; },
+                             .frame = [instrument] { return instrument.index(); }};
+    rt::Object& icon = stage_.add(view, std::move(button));
     icon.frame = instrument.index();
     stage_.each_frame(view, [&icon, &tints, instrument] { icon.tint = tints.of(instrument); });
-
-    // The light show tints the icon, and its name takes whichever ink reads on that.
-    const layout::NameFit fit = layout::name_fit(instrument);
-    stage_.paint(
-        view, [&tints, instrument, place = position + rt::Point{0, fit.drop}, fit](rt::DisplayList& list) {
-            list.draw(rt::Sprite{&pictures::inst_icon_label_new, instrument.index(), place, fit.scale,
-                                 look::ink_on_tinted(rt::tinted(look::paper, tints.of(instrument)))});
-        });
 }
 
 void InstrumentPicker::add_neighbour(const char* name, const char* label_name, rt::Point position,

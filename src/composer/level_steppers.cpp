@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "composer/caption_colours.h"
 #include "composer/look.h"
 #include "composer/pictures.h"
 #include "composer/stepper_panel.h"
@@ -39,11 +38,12 @@ void add_level_panel(Stage& stage, StepperPanel::Title title, layout::StepperPla
 struct VolumeLayout {
     layout::StepperPlace place;
     double scale;
+    double sign_scale;
 };
 
 VolumeLayout volume_layout(View view) {
-    if (grid_views.contains(view)) return {{{2310, 748}, {2390, 840}, {2655, 840}}, 1.4};
-    return {layout::instvol_stepper, 1};
+    if (grid_views.contains(view)) return {{{2310, 748}, {2390, 840}, {2655, 840}}, 1.4, 1.35};
+    return {layout::instvol_stepper, 1, 0.95};
 }
 
 void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
@@ -55,16 +55,16 @@ void add_instrument_volume(Stage& stage, AppState& state, SongStore& store) {
                 .picture = &pictures::pale_stepper,
                 .depth = -999,
                 .look = {.depth = layout::highlight_depth - 1},
-                .caption = &sign,
-                .caption_scale = 0.95,
-                .caption_tint = [&state] { return sign_colour(state.instrument); },
+                .caption = Caption{.picture = &sign,
+                                   .scale = [&state] { return volume_layout(state.viewgrid).sign_scale; },
+                                   .tint = [&state] { return instruments[state.instrument].colour; }},
                 .press = [&state, &store,
                           by] { step_and_save(state.instrumentvol[state.instrument], by, store); },
             });
     };
     rt::Object& backing = stage.add(every_view, rt::Object{.picture = &pictures::vol_bg, .depth = -992});
-    rt::Object& down = add_end("btn_instvol_down", pictures::down_label, -1);
-    rt::Object& up = add_end("btn_instvol_up", pictures::up_label, +1);
+    rt::Object& down = add_end("btn_instvol_down", pictures::instvol_down_label, -1);
+    rt::Object& up = add_end("btn_instvol_up", pictures::instvol_up_label, +1);
 
     stage.each_frame(every_view, [&] {
         const VolumeLayout now = volume_layout(state.viewgrid);

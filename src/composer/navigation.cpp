@@ -1,9 +1,23 @@
 #include "composer/navigation.h"
 
-#include "composer/caption_colours.h"
+#include <cmath>
+
 #include "composer/pictures.h"
 
 namespace zemblo {
+namespace {
+
+constexpr rt::Point pane_position{125, 1068};
+
+/// The pane has shrunk towards its corner by the time it is asked, and its face is the disc that fills it
+/// then.
+bool hits_pane_centre(rt::Point touch) {
+    const rt::Rect pressed = pictures::btn_nav_glass_bg.bounds(pane_position, *shrinks.scale);
+    const rt::Point offset = touch - pressed.centre();
+    return std::hypot(offset.x, offset.y) < pressed.width / 2;
+}
+
+}  // namespace
 
 Navigation::Navigation(Stage& stage, AppState& state, SongGrids& song, SongStore& store, Transport& transport,
                        Highlights& highlights)
@@ -23,38 +37,44 @@ Navigation::Navigation(Stage& stage, AppState& state, SongGrids& song, SongStore
 
 void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevron chevron,
                            Button::Action move) {
+    Caption caption{.picture = &pictures::nav_chevron,
+                    .frame = [chevron] { return static_cast<int>(chevron); },
+                    .tint = [this] { return instruments[state_.instrument].colour; }};
     stage_.add(grid_views, Button{
                                .picture = &picture,
                                .position = position,
+                               .caption = std::move(caption),
                                .stops_clocks = true,
                                .press = std::move(move),
                                .deferred = [this] { reload(); },
                            });
-    stage_.paint(grid_views, [this, position, chevron](rt::DisplayList& list) {
-        list.draw(rt::Sprite{.picture = &pictures::nav_chevron,
-                             .frame = static_cast<int>(chevron),
-                             .position = position,
-                             .tint = sign_colour(state_.instrument)});
-    });
 }
 
-// It shows the way to the next bar once, and goes when it has been used. It takes touches on its disc alone,
-// so every touch that reaches it is one on its middle.
+// It shows the way to the next bar once, and goes when it has been used. A touch on its rim only stops the
+// song.
 void Navigation::add_pane() {
-    Button pane{
-        .picture = &pictures::btn_nav_glass_bg,
-        .position = {195, 1138},
-        .look = {.scale = 1.25},
-        .stops_clocks = true,
-        .press =
-            [this] {
-                stage_.remove(*pane_);
-                go_to_bar(state_.bar + 1);
-            },
-        .deferred = [this] { reload(); },
-    };
-    pane_ = &stage_.add(grid_views | confirm_views, std::move(pane));
-    pane_->round = true;
+    pane_ = &stage_.add(grid_views | confirm_views,
+                        Button{
+                            .picture = &pictures::btn_nav_glass_bg,
+                            .position = pane_position,
+                            .look = shrinks,
+                            .stops_clocks = true,
+                            .press_at =
+                                [this](rt::Point touch) {
+                                    pane_hit_ = hits_pane_centre(touch);
+                                    if (pane_hit_) stage_.remove(*pane_);
+                                    go_to_bar(state_.bar + (pane_hit_ ? 1 : 0));
+                                },
+                            .deferred =
+                                [this] {
+                                    // A miss keeps the bar, and the master grid shows the grids
+                                    // themselves: there is nothing to read back.
+                                    if (pane_hit_ || state_.viewgrid != View::master_grid) {
+                                        store_.load_new();
+                                    }
+                                    highlights_.hide_toolbar();
+                                },
+                        });
 }
 
 void Navigation::add_mastergrid_button() {

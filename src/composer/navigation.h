@@ -30,6 +30,7 @@ private:
     Transport& transport_;
     Highlights& highlights_;
     rt::Object* pane_ = nullptr;
+    bool pane_hit_ = false;  ///< By the last touch on the pane.
 };
 
 }  // namespace zemblo

@@ -107,8 +107,8 @@ inline constexpr Picture btn_bar_next = key("btn_bar_next", wide_key);
 inline constexpr Picture btn_octave_up = key("btn_octave_up", wide_key);
 inline constexpr Picture btn_octave_down = key("btn_octave_down", wide_key);
 inline constexpr Picture btn_mastergrid = key("btn_mastergrid", wide_key);
-/// A disc. It grows about its centre when pressed.
-inline constexpr Picture btn_nav_glass_bg = centred("btn_nav_glass_bg", {140, 140});
+/// A disc in a rim. It shrinks to its corner when pressed.
+inline constexpr Picture btn_nav_glass_bg = cornered("btn_nav_glass_bg", {140, 140});
 /// Right, left, down, up.
 inline constexpr Picture nav_chevron{"nav_chevron", {160, 160}, {80, 96}, 4};
 
@@ -132,17 +132,22 @@ inline constexpr Picture dark_stepper = centred("dark_stepper", stepper_key);
 inline constexpr Picture pale_stepper = centred("pale_stepper", stepper_key);
 inline constexpr Picture down_label = centred("down_label", {64, 64});
 inline constexpr Picture up_label = centred("up_label", {64, 64});
+/// The instrument's volume signs, which wear its colour on paper keys.
+inline constexpr Picture instvol_down_label = centred("instvol_down_label", {64, 64});
+inline constexpr Picture instvol_up_label = centred("instvol_up_label", {64, 64});
 
-// Clearing. The dialog has a frame for the bar, the instrument and the song.
+// Clearing. The dialog lies under the choice that it answers, with room for its question above Yes.
 inline constexpr Picture btn_instscreen_clear = key("btn_instscreen_clear", {280, 160});
 inline constexpr Picture clear_label = caption("clear_label", 46);
 inline constexpr Picture clearbar_bg = cornered("clearbar_bg", {2350, 370});
 inline constexpr Picture btn_clear_bar = key("btn_clear_bar", {480, 160});
-inline constexpr Picture btn_clear_inst = key("btn_clear_inst", {480, 160});
+/// Drawn left of where it is made, next to Clear bar, as both clear within one instrument. Its dialog is
+/// placed there.
+inline constexpr Picture btn_clear_inst{"btn_clear_inst", {480, 160}, {425, 80}, 1, shadow};
 inline constexpr Picture btn_clear_song = key("btn_clear_song", {480, 160});
-inline constexpr Picture deleteconfirm_bg{"deleteconfirm_bg", {550, 490}, {-60, -242}, 1, shadow};
-inline constexpr Picture btn_clearconfirm_yes = cornered("btn_clearconfirm_yes", {470, 160}, 1, shadow);
-inline constexpr Picture btn_clearconfirm_no = cornered("btn_clearconfirm_no", {470, 160}, 1, shadow);
+inline constexpr Picture deleteconfirm_bg{"deleteconfirm_bg", {550, 570}, {-60, -250}, 1, shadow};
+inline constexpr Picture btn_clearconfirm_yes{"btn_clearconfirm_yes", {470, 160}, {0, -90}, 1, shadow};
+inline constexpr Picture btn_clearconfirm_no{"btn_clearconfirm_no", {470, 160}, {0, -90}, 1, shadow};
 
 // Help, and the other screens.
 inline constexpr Picture btn_tut_help = key("btn_tut_help", icon_key);

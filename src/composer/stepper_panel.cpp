@@ -17,8 +17,7 @@ void add_stepper_panel(Stage& stage, StepperPanel panel) {
         button.picture = &pictures::dark_stepper;
         button.position = position;
         button.look = swells;
-        button.caption = &sign;
-        button.caption_scale = 0.9;
+        button.caption = Caption{.picture = &sign, .scale = [] { return 0.9; }};
         stage.add(panel_views, std::move(button));
     };
     add_end(std::move(panel.down), panel.place.down, pictures::down_label);

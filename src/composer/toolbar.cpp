@@ -1,6 +1,5 @@
 #include "composer/toolbar.h"
 
-#include "composer/caption_colours.h"
 #include "composer/pictures.h"
 
 namespace zemblo {
@@ -20,15 +19,15 @@ void add_tool(Stage& stage, const AppState& state, Highlights& highlights, const
     const layout::Tool tool = button.tool;
     // The three on the right act on the current instrument alone, and wear its colour.
     const auto tint = [&state, tool] {
-        return tool >= layout::mute_inst ? caption_colour(state.instrument) : colour_w;
+        return tool >= layout::mute_inst ? instruments[state.instrument].colour : colour_w;
     };
     stage.add(every_view, Button{
                               .picture = &button.picture,
                               .position = layout::tool_position(tool),
                               .look = swells_in_front,
-                              .caption = &button.caption,
-                              .caption_scale = button.caption_scale,
-                              .caption_tint = tint,
+                              .caption = Caption{.picture = &button.caption,
+                                                 .scale = [scale = button.caption_scale] { return scale; },
+                                                 .tint = tint},
                               .stops_clocks = button.stops_clocks,
                               .press = button.press,
                               .deferred = button.deferred ? button.deferred

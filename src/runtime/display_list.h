@@ -92,8 +92,6 @@ public:
     void draw_backing(Sprite sprite);
     void draw(const Box& box, Layer layer = Layer::canvas) { items_.push_back({layer, box}); }
     void draw(Text text, Layer layer = Layer::canvas) { items_.push_back({layer, std::move(text)}); }
-    /// As another list drew it.
-    void draw(const Item& item) { items_.push_back(item); }
 
     Size canvas() const { return canvas_; }
     Size display() const { return display_; }

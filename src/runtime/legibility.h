@@ -15,10 +15,6 @@ double relative_luminance(Colour colour);
 /// From 1, for a colour on itself, to 21, for black on white.
 double contrast(Colour one, Colour other);
 
-/// The colour itself if it stands out from `behind` by `ratio`. Otherwise the shade of it that does, darker
-/// on a lighter ground and lighter on a darker one, so that it keeps its hue.
-Colour shade_against(Colour colour, Colour behind, double ratio);
-
 /// Whichever of the two stands out more from `behind`.
 Colour clearer_on(Colour behind, Colour one, Colour other);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +25,6 @@ struct Object {
     std::optional<double> pressed_scale{};
     Colour tint = white;
     double opacity = 1;
-    bool round = false;    ///< Touched only within the circle that fills its touch area.
     bool active = true;    ///< An inactive object is neither drawn nor touched. Its timers run on.
     bool visible = true;   ///< An invisible one is only not drawn.
     bool backing = false;  ///< Reaches over the letterbox where it meets the canvas's edges.
@@ -45,12 +43,7 @@ struct Object {
                 .opacity = opacity};
     }
     Rect touch_area() const { return picture->bounds(position, scale); }
-    bool touched_at(Point point) const {
-        const Rect area = touch_area();
-        if (!round) return point_in(point, area);
-        const Point offset = point - area.centre();
-        return std::hypot(offset.x / area.width, offset.y / area.height) < 0.5;
-    }
+    bool touched_at(Point point) const { return point_in(point, touch_area()); }
     Scale drawn_scale() const { return pressed_scale ? Scale{*pressed_scale} : scale; }
     Rect drawn_area() const { return picture->bounds(position, drawn_scale()); }
     bool takes_touches() const { return active && (on_press || on_release); }

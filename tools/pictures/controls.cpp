@@ -7,6 +7,7 @@
 #include "composer/pictures.h"
 #include "generator/scales.h"
 #include "pictures/motifs.h"
+#include "runtime/legibility.h"
 
 namespace zemblo {
 namespace {
@@ -17,6 +18,20 @@ Oven::Recipe line_of(const char* text, double size, rt::Colour colour) {
     return [=](Drawing& d, int) { d.label(text, d.centre(), size, colour); };
 }
 
+/// The ink of art that the current instrument's colour tints on a paper key. The tint multiplies it, so it is
+/// the lightest grey under which every instrument's colour still stands out from the paper by `ratio`.
+rt::Colour ink_under_every_colour(double ratio) {
+    for (int level = 255; level > 0; --level) {
+        const auto grey = static_cast<std::uint8_t>(level);
+        const bool reads = std::ranges::all_of(Instrument::all(), [&](Instrument instrument) {
+            const rt::Colour ink = rt::tinted({grey, grey, grey}, instruments[instrument].colour);
+            return rt::contrast(ink, look::paper) >= ratio;
+        });
+        if (reads) return {grey, grey, grey};
+    }
+    return rt::black;
+}
+
 void bake_toolbar(const Oven& oven) {
     struct Tool {
         const Picture& button;
@@ -25,6 +40,10 @@ void bake_toolbar(const Oven& oven) {
         const char* text;
         rt::Colour fill;
         double text_size = 34;
+    };
+    // On the paper keys the caption takes the instrument's colour.
+    const auto ink_on_key = [](rt::Colour fill) {
+        return fill == look::paper ? ink_under_every_colour(rt::text_contrast) : rt::white;
     };
     for (const Tool& tool : {
              Tool{btn_play_all, play_label, "play", "Play", look::dark_key},
@@ -40,7 +59,7 @@ void bake_toolbar(const Oven& oven) {
         oven.bake(tool.button, [&](Drawing& d, int) {
             d.key(tool.fill).place(symbol(tool.symbol), d.at(50), 68, look::ink_on(tool.fill));
         });
-        oven.bake(tool.caption, line_of(tool.text, tool.text_size, rt::white));
+        oven.bake(tool.caption, line_of(tool.text, tool.text_size, ink_on_key(tool.fill)));
     }
 }
 
@@ -65,17 +84,22 @@ void bake_navigation(const Oven& oven) {
     oven.bake(btn_octave_down, arrow_key("Higher"));
     oven.bake(nav_chevron, [](Drawing& d, int frame) {
         const std::array names{"chevron_right", "chevron_left", "chevron_down", "chevron_up"};
-        d.place(symbol(names[frame]), d.centre(), 160);
+        d.place(symbol(names[frame]), d.centre(), 160, ink_under_every_colour(rt::symbol_contrast));
     });
     oven.bake(btn_mastergrid, [](Drawing& d, int) {
         d.key(look::dark_key, 36)
             .place(symbol("overview"), d.at(114), 184)
             .label("Overview", d.at(245), 39, rt::white);
     });
+    // A touch goes on to the next bar within the disc that fills the pane once it has shrunk to its corner,
+    // as a press shrinks it to 0.75. That disc is the face; elsewhere a touch only stops the song, so the
+    // rest of the pane is a rim that looks like no key.
     oven.bake(btn_nav_glass_bg, [](Drawing& d, int) {
-        d.add("pane", d.area(), {})
-            .label("Tap for", d.at(52), 29, rt::white)
-            .label("next bar", d.at(87), 29, rt::white);
+        const double r = 0.75 * d.area().width / 2;
+        d.add("pane", d.area(), {{"inner", d.area().width - 4}, {"r", r}})
+            .label("Tap", {r, r - 25}, 25, look::ink)
+            .label("for next", {r, r}, 25, look::ink)
+            .label("bar", {r, r + 25}, 25, look::ink);
     });
 }
 
@@ -93,11 +117,12 @@ void bake_instruments(const Oven& oven) {
     oven.bake(neighbour_label,
               [](Drawing& d, int frame) { d.label(instruments[frame + 1].name, d.centre(), 42, look::ink); });
 
-    // Each name undoes its own fit, so that they all stand alike on their icons.
+    // Each name undoes its own fit, so that they all stand alike on their icons. It is drawn white, and its
+    // outline keeps it legible on a pale icon that the light show may have lit in any note's colour.
     oven.bake(inst_icon_label_new, [](Drawing& d, int frame) {
         const layout::NameFit usual;
         const layout::NameFit fit = layout::name_fit(frame + 1);
-        d.label(instruments[frame + 1].name, d.centre(), 41, rt::white);
+        d.outlined_label(instruments[frame + 1].name, d.centre(), 41, rt::white, rt::black, 6);
         d.transform({usual.scale.x / fit.scale.x, usual.scale.y / fit.scale.y}, {0, -fit.drop / fit.scale.y});
     });
 }
@@ -130,6 +155,11 @@ void bake_panel_controls(const Oven& oven) {
         down_label, [](Drawing& d, int) { d.place(symbol("minus"), d.centre(), 52); }, 2);
     oven.bake(
         up_label, [](Drawing& d, int) { d.place(symbol("plus"), d.centre(), 52); }, 2);
+    const rt::Colour sign_ink = ink_under_every_colour(rt::symbol_contrast);
+    oven.bake(
+        instvol_down_label, [=](Drawing& d, int) { d.place(symbol("minus"), d.centre(), 52, sign_ink); }, 2);
+    oven.bake(
+        instvol_up_label, [=](Drawing& d, int) { d.place(symbol("plus"), d.centre(), 52, sign_ink); }, 2);
 
     oven.bake(btn_instscreen_clear,
               [](Drawing& d, int) { d.key(look::dark_key).place(symbol("bin"), d.at(57), 70); });

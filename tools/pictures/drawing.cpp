@@ -63,9 +63,19 @@ Drawing& Drawing::ring(rt::Rect area, double radius, double thickness, rt::Colou
 }
 
 Drawing& Drawing::label(std::string_view text, rt::Point centre, double size, rt::Colour colour) {
-    return add(
-        "label", {},
-        {{"text", std::string(text)}, {"x", centre.x}, {"y", centre.y}, {"size", size}, {"fill", colour}});
+    return outlined_label(text, centre, size, colour, colour, 0);
+}
+
+Drawing& Drawing::outlined_label(std::string_view text, rt::Point centre, double size, rt::Colour colour,
+                                 rt::Colour outline, double width) {
+    return add("label", {},
+               {{"text", std::string(text)},
+                {"x", centre.x},
+                {"y", centre.y},
+                {"size", size},
+                {"fill", colour},
+                {"outline", outline},
+                {"outline_width", width}});
 }
 
 Drawing& Drawing::transform(rt::Scale scale, rt::Point shift) {

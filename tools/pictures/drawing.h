@@ -45,6 +45,9 @@ public:
     /// An outline that lies just inside the area.
     Drawing& ring(rt::Rect area, double radius, double thickness, rt::Colour colour, double opacity = 1);
     Drawing& label(std::string_view text, rt::Point centre, double size, rt::Colour colour);
+    /// The same, with an outline of that width round every stroke, under the fill.
+    Drawing& outlined_label(std::string_view text, rt::Point centre, double size, rt::Colour colour,
+                            rt::Colour outline, double width);
     /// Scales all that is drawn so far about the picture's origin, and then moves it.
     Drawing& transform(rt::Scale scale, rt::Point shift);
 

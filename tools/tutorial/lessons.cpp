@@ -130,7 +130,10 @@ std::vector<Lesson> finding_your_way() {
          {"Overview shows every bar and octave of the instrument at once.",
           "Press it again to go back to editing the bar in the frame."},
          {Controls{"btn_mastergrid"}, layout::grid_area},
-         [](HeadlessApp& app) { app.tap("btn_mastergrid"); }},
+         [](HeadlessApp& app) {
+             app.tap("btn_stop");  // it puts out Paste's ring, which this page does not speak of
+             app.tap("btn_mastergrid");
+         }},
         {"The instrument button",
          {"This button shows the instrument you are writing for.", "Press it to see all of them."},
          {Controls{"btn_inst"}},
@@ -207,7 +210,7 @@ std::vector<Lesson> extra_tips() {
         {"The light show",
          {"Play your song from the instrument screen,",
           "and each instrument lights up in the colour of its note."},
-         {Controls{"instscreen_icon_1", "instscreen_icon_7"}},
+         {Controls{"instscreen_icon_1", "instscreen_icon_7"}, Controls{"btn_play_all"}},
          [](HeadlessApp& app) { play_to_step(app, "btn_play_all", 12); }},
         {"The instruments next door",
          {"These two lead straight to the instruments before and after this one."},

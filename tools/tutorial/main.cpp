@@ -30,6 +30,20 @@ rt::Rect area_of(const Lesson::Focus& focus, const HeadlessApp& app) {
     return {first.x, first.y, last.right() - first.x, last.bottom() - first.y};
 }
 
+/// A toolbar ring tells what the toolbar did last, so a page that shows one has to be about that button.
+void expect_no_ring_unspoken_of(const Lesson& lesson, const HeadlessApp& app) {
+    for (const rt::DisplayList::Item& item : app.display_list().items()) {
+        const auto* sprite = std::get_if<rt::Sprite>(&item.shape);
+        if (!sprite || sprite->picture != &pictures::toolbar_highlight) continue;
+        if (std::ranges::none_of(lesson.focus, [&](const Lesson::Focus& focus) {
+                return point_in(sprite->position, area_of(focus, app));
+            })) {
+            throw std::runtime_error(
+                fmt::format("\"{}\" shows a ring that it does not speak of", lesson.title));
+        }
+    }
+}
+
 std::vector<rt::Rect> spots_on_page(const Lesson& lesson, const HeadlessApp& app) {
     const rt::Letterbox letterbox(app.display_list().canvas(), app.display_list().display());
     std::vector<rt::Rect> spots;
@@ -88,6 +102,7 @@ void bake_tutorial(const std::filesystem::path& sources, const std::filesystem::
     for (int page = 0; page < std::ssize(all); ++page) {
         const Lesson& lesson = all[page];
         if (lesson.lead_up) lesson.lead_up(app);
+        expect_no_ring_unspoken_of(lesson, app);
         painter.paint(app.display_list());
         writers.push_back(std::async(
             std::launch::async, write_png, draw_page(sources, page, lesson, spots_on_page(lesson, app)),
