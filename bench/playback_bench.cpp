@@ -1,10 +1,12 @@
 #include <time.h>
 
 #include <array>
+#include <numeric>
 
 #include "figures.h"
 #include "headless/memory_file.h"
 #include "playback/row_sound.h"
+#include "runtime/random.h"
 #include "support/onsets.h"
 
 namespace zemblo {
@@ -73,18 +75,32 @@ void rendered_timing(benchmark::State& state) {
 }
 BENCHMARK(rendered_timing)->Iterations(1);
 
-/// The worst case: a press that has just missed a frame.
+/// Each iteration is a touch at a random moment within a frame, with the device rendering its blocks between
+/// the frames, timed from the touch to the first sample of its note.
 void label_preview(benchmark::State& state) {
     MemoryFile file(past_the_tutorial);
     rt::Mixer mixer;
     RecordingClients clients;
     HeadlessApp app(file, mixer, clients, {});
-    const rt::SampleTime pressed = app.now() - rt::samples_per_frame;
-    while (state.KeepRunning()) app.tap("note_ind_12");
-    const auto heard = onsets(render_up_to(app, mixer)).at(0);
-    report(state, "label_delay", 1000.0 * static_cast<double>(heard - pressed) / rt::sample_rate);
+    DeviceBlocks device(app, mixer);
+    rt::SeededRandom random(1);
+    const rt::Point label = app.place_of("note_ind_12");
+    std::vector<double> delays;
+
+    while (state.KeepRunning()) {
+        const rt::SampleTime touched = app.now() + random.below(rt::samples_per_frame);
+        device.play_until(touched);
+        app.touch_down(label);
+        app.touch_up(label);
+        device.play_until(touched + rt::sample_rate / 2);
+        const auto heard = onsets(device.heard().subspan(touched)).at(0);
+        delays.push_back(1000.0 * static_cast<double>(heard) / rt::sample_rate);
+    }
+    report(state, "label_delay",
+           std::reduce(delays.begin(), delays.end()) / static_cast<double>(delays.size()));
+    report(state, "label_delay_worst", std::ranges::max(delays));
 }
-BENCHMARK(label_preview)->Iterations(1);
+BENCHMARK(label_preview)->Iterations(200);
 
 }  // namespace
 }  // namespace zemblo

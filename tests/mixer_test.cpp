@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 #include "runtime/audio.h"
@@ -13,6 +14,8 @@
 namespace rt {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 Sample level(std::int16_t value, std::size_t length = 48'000) {
@@ -156,25 +159,63 @@ TEST_F(Mixing, AfterAStallPlaysEveryNoteAndGetsBackOnTheBeat) {
                 ElementsAre(6 * step + Mixer::lead, 7 * step + Mixer::lead));
 }
 
-TEST_F(Mixing, TakesCommandsFromAnotherThreadWhileItRenders) {
-    constexpr int notes = 20'000;
-    const Sample click = level(1, 1);
-    std::atomic<bool> posted = false;
-    const std::jthread frames([&] {
-        for (int i = 0; i < notes; ++i) {
-            audio.begin_frame(SampleTime{2} * i);
-            audio.start(click, 1, 1);
-        }
-        posted = true;
-    });
+TEST_F(Mixing, DoesAtTheNextBlockWhatIsWantedAtOnceAndDropsWhatWasPostedBeforeIt) {
+    constexpr std::size_t block = 256;
+    const Sample earlier = level(1024);
+    const Sample later = level(2048);
+    std::vector<float> out(Mixer::lead + 1000);
+    mixer.render(std::span(out).first(block));
 
-    double heard = 0;
-    std::array<float, 256> block{};
-    for (int blocks_left = 200; blocks_left > 0; blocks_left -= posted ? 1 : 0) {
-        mixer.render(block);
-        for (const float value : block) heard += value * 32768;
+    audio.begin_frame(block);
+    audio.start(earlier, 1, 1);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.stop_all();
+        audio.start(half, 1, 1);
     }
-    EXPECT_EQ(heard, notes);
+    audio.advance_to(100);
+    audio.start(later, 1, 1);
+    for (std::size_t at = block; at < out.size(); at += block)
+        mixer.render(std::span(out).subspan(at, std::min(block, out.size() - at)));
+
+    EXPECT_EQ(out[block + Limiter::delay - 1], 0);
+    EXPECT_EQ(out[block + Limiter::delay], 0.5F);
+    EXPECT_EQ(out[block + 100 + Mixer::lead - 1], 0.5F);
+    EXPECT_EQ(out[block + 100 + Mixer::lead], 0.5F + 0.0625F);
+    EXPECT_THAT(out, Each(AnyOf(0.0F, 0.5F, 0.5F + 0.0625F)));  // not a sample of the earlier one
+}
+
+TEST_F(Mixing, TakesCommandsFromAnotherThreadWhileItRenders) {
+    struct Case {
+        int notes;
+        int at_once_every;  ///< 0 for never
+    };
+    const Sample click = level(1, 1);
+    // With some wanted at once, no more clicks than the mixer has voices: however far ahead the frames get,
+    // all that such a click takes along with it fit.
+    for (const Case c : {Case{20'000, 0}, Case{static_cast<int>(Mixer::voice_limit), 10}}) {
+        Mixer fresh_mixer;
+        Audio fresh_audio(fresh_mixer);
+        fresh_audio.load_bank(1);
+        std::atomic<bool> posted = false;
+        const std::jthread frames([&] {
+            for (int i = 0; i < c.notes; ++i) {
+                fresh_audio.begin_frame(SampleTime{2} * i);
+                std::optional<Audio::AtOnce> at_once;
+                if (c.at_once_every > 0 && i % c.at_once_every == 0) at_once.emplace(fresh_audio);
+                fresh_audio.start(click, 1, 1);
+            }
+            posted = true;
+        });
+
+        double heard = 0;
+        std::array<float, 256> block{};
+        for (int blocks_left = 200; blocks_left > 0; blocks_left -= posted ? 1 : 0) {
+            fresh_mixer.render(block);
+            for (const float value : block) heard += value * 32768;
+        }
+        EXPECT_EQ(heard, c.notes);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,25 @@ protected:
         return steps;
     }
 
+    /// With the piano's icon lit by a C, presses a label `frames_before` frames after `button`, which takes
+    /// the grid away. Then it looks at the instrument screen.
+    void press_label_as_the_grid_goes(const char* button, int frames_before) {
+        restart();
+        tap("btn_inst");
+        tap("btn_play_all");
+        tap("btn_stop");
+        tap("btn_inst");
+        sound.started.clear();
+
+        press(button);
+        run(frames_before);
+        press("note_ind_1");
+        run(10);
+        EXPECT_TRUE(state().playing);
+        if (state().viewgrid == View::master_grid) tap("btn_inst");
+        ASSERT_EQ(state().viewgrid, View::instrument_screen);
+    }
+
     /// A held C on the piano and a held kick, with the piano current.
     void write_two_instruments() {
         for (const Instrument instrument : {drums, piano}) {
@@ -293,16 +312,16 @@ TEST_F(Playing, ALabelSoundsItsRowTwoFramesAfterThePress) {
     EXPECT_EQ(object("note_ind_12").drawn_scale(), 1);
 }
 
-TEST_F(Playing, ALabelPressedAsTheGridGivesWayNeitherSoundsNorTints) {
-    for (int frames_before = 0; frames_before < 3; ++frames_before) {
-        restart();
-        press("btn_inst");
-        run(frames_before);
-        press("note_ind_12");
-        run(10);
-        ASSERT_EQ(state().viewgrid, View::instrument_screen);
-        EXPECT_EQ(object("instscreen_icon_1").tint, colour_w) << frames_before;
-        EXPECT_EQ(sound.started.empty(), frames_before > 0) << frames_before;  // due after the grid went
+TEST_F(Playing, ALabelPressedAsTheGridGivesWaySoundsAndLeavesTheIconsTints) {
+    constexpr rt::Colour green{0, 255, 0};
+    tap_cell(0, c_row);  // what lights the icon
+    for (const char* button : {"btn_inst", "btn_mastergrid"}) {
+        for (int frames_before = 0; frames_before < 3; ++frames_before) {
+            SCOPED_TRACE(testing::Message() << button << ", " << frames_before << " frames before");
+            press_label_as_the_grid_goes(button, frames_before);
+            EXPECT_THAT(sound.started, ElementsAre("piano_c_03 1.914"));
+            EXPECT_EQ(object("instscreen_icon_1").tint, green);
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "headless/memory_file.h"
 #include "support/onsets.h"
 
@@ -79,6 +83,63 @@ TEST(Timing, AStepThatFallsInALabelsPauseKeepsThePace) {
     metronome.app.press("note_ind_1");
     metronome.app.run(15);
     EXPECT_EQ(metronome.clicks().back(), first + 16'000);
+}
+
+/// What a metronome played for ten steps, with the device rendering its blocks between the frames.
+struct Heard {
+    std::vector<rt::SampleTime> clicks;  ///< Every note is a click of one sample.
+    rt::SampleTime note_frame = 0;       ///< The start of the frame in which the label swelled.
+};
+
+/// With a touch on a label at `touched`, if asked.
+Heard play_metronome(Tempo tempo, std::optional<rt::SampleTime> touched) {
+    Metronome metronome(tempo);
+    DeviceBlocks device(metronome.app, metronome.mixer);
+    const auto tap = [&](std::string_view name) {
+        const rt::Point place = metronome.app.place_of(name);
+        metronome.app.touch_down(place);
+        metronome.app.touch_up(place);
+    };
+    Heard heard;
+    tap("btn_play_all");
+    if (touched) {
+        device.play_until(*touched);
+        tap("note_ind_1");
+        const rt::Object& label = *metronome.app.find("note_ind_1");
+        while (label.drawn_scale() == 1) device.play_until(metronome.mixer.rendered() + 1);
+        heard.note_frame = metronome.app.now() - rt::samples_per_frame;
+    }
+    device.play_until(static_cast<rt::SampleTime>(10 * samples_per_step(tempo)));
+    for (int i = 0; i < std::ssize(device.heard()); ++i) {
+        if (device.heard()[i] != 0) heard.clicks.push_back(i);
+    }
+    return heard;
+}
+
+TEST(Timing, APreviewDuringPlaybackNeitherDelaysNorMovesAStep) {
+    const Tempo tempo{0.5};
+    const auto step = static_cast<rt::SampleTime>(samples_per_step(tempo));
+    const std::vector<rt::SampleTime> steps = play_metronome(tempo, std::nullopt).clicks;
+    ASSERT_EQ(steps.size(), 10);
+
+    // The touch falls in every frame of a step in turn, each time at another moment of the frame.
+    for (rt::SampleTime frame = 0; frame < step / rt::samples_per_frame; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const rt::SampleTime touched = 4 * step + frame * rt::samples_per_frame + 97 * frame;
+        Heard heard = play_metronome(tempo, touched);
+        const auto note = std::ranges::find_if(
+            heard.clicks, [&](auto click) { return !std::ranges::binary_search(steps, click); });
+        ASSERT_NE(note, heard.clicks.end());
+        heard.clicks.erase(note);
+        EXPECT_THAT(heard.clicks, testing::IsSubsetOf(steps));
+
+        // The steps that the clock played between the press and the note are cut, at the note.
+        std::vector<rt::SampleTime> kept;
+        std::ranges::copy_if(steps, std::back_inserter(kept), [&](rt::SampleTime click) {
+            return click < touched || click - rt::Mixer::lead >= heard.note_frame;
+        });
+        EXPECT_THAT(kept, testing::IsSubsetOf(heard.clicks));
+    }
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ void add_note_labels(Stage& stage, const AppState& state, Preview& preview) {
                                          });
         stage.each_frame(View::viewer_grid, [&, row] { label.frame = first_frame(state.instrument) + row; });
 
-        // The grid may have given way to another view since the press. There the note would light the icon
-        // of the instrument screen, which a preview never does.
+        // The note plays in whatever view has come since the press.
         const auto play = [&, row] {
-            if (stage.shown() != View::viewer_grid) return;
             preview.timeline_play_once_new();
             preview.play_beat_inst_once_new(row, first_row(state.octave));
             label.pressed_scale = swells.scale;

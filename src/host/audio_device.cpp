@@ -12,7 +12,6 @@
 namespace zemblo {
 namespace {
 
-constexpr int block = 256;
 constexpr AudioDevice::Seconds patience{1};
 
 /// A longer wait between two looks means that the whole process was asleep, and the device with it.

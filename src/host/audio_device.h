@@ -16,6 +16,8 @@ namespace zemblo {
 class AudioDevice {
 public:
     using Seconds = rt::FramePacer::Seconds;
+    /// How many samples the device asks for at a time.
+    static constexpr int block = 256;
 
     /// `on_silence` is called at most once, from sample_count.
     AudioDevice(rt::Mixer& mixer, std::function<void()> on_silence);

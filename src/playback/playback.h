@@ -17,7 +17,7 @@ struct Playback {
           transport(state, song, voices, clock),
           one_shot(state, song, voices, steps, transport, audio),
           mute(state, audio, mute_highlight),
-          preview(state, voices) {}
+          preview(state, voices, audio) {}
     Playback(const Playback&) = delete;
 
     void advance_clocks() {

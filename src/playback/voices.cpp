@@ -16,10 +16,15 @@ bool on_grid(int row) {
 
 void Voices::start_note(Instrument instrument, int row) {
     if (!on_grid(row)) return;
+    start_unlit_note(instrument, row);
+    light_show_.icon_colours(instrument, note_of_row(row));
+}
+
+void Voices::start_unlit_note(Instrument instrument, int row) {
+    if (!on_grid(row)) return;
     const RowSound sound = row_sound(instrument, row);
     varsnd_[instrument][row] =
         audio_.start(samples_.at(instrument, sound.sample), bank_of(instrument), sound.pitch);
-    light_show_.icon_colours(instrument, note_of_row(row));
 }
 
 void Voices::stop_voice(Instrument instrument, int row) {

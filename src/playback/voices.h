@@ -24,6 +24,8 @@ public:
 
     /// The icon lights up even if the instrument is muted. What the slot held is not stopped.
     void start_note(Instrument instrument, int row);
+    /// The same, but the icon is left as it was: the note is one that the user tries, none of the song's.
+    void start_unlit_note(Instrument instrument, int row);
     void stop_voice(Instrument instrument, int row);
     void stop_all() { audio_.stop_all(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <utility>
 
 #include "runtime/audio_command.h"
 
@@ -10,6 +11,19 @@ namespace rt {
 /// time: the start of the frame, or the instant inside it that a clock has reached.
 class Audio {
 public:
+    /// While one lives, what is posted is done at once, for a sound that someone is waiting to hear. What was
+    /// posted before is done with it, early, so what this posts should begin with a stop.
+    class AtOnce {
+    public:
+        explicit AtOnce(Audio& audio) : audio_(audio), was_(std::exchange(audio.at_once_, true)) {}
+        AtOnce(const AtOnce&) = delete;
+        ~AtOnce() { audio_.at_once_ = was_; }
+
+    private:
+        Audio& audio_;
+        bool was_;
+    };
+
     explicit Audio(AudioSink& sink) : sink_(sink) {}
 
     void begin_frame(SampleTime start);
@@ -33,11 +47,12 @@ public:
     bool bank_loaded(int bank) const { return loaded_.test(bank); }
 
 private:
-    void post(const AudioCommand::Action& action) { sink_.post({now_, action}); }
+    void post(const AudioCommand::Action& action) { sink_.post({now_, action, at_once_}); }
 
     AudioSink& sink_;
     SampleTime frame_start_ = 0;
     SampleTime now_ = 0;
+    bool at_once_ = false;
     std::uint64_t voices_started_ = 0;
     std::bitset<bank_limit> loaded_;
 };

@@ -13,7 +13,7 @@ enum class Voice : std::uint64_t { none };
 
 inline constexpr int bank_limit = 32;
 
-/// Something for the mixer to do, and the sample at which to do it.
+/// Something for the mixer to do, and the sample at which to do it, or that it is to be done at once.
 struct AudioCommand {
     struct Start {
         Voice voice;
@@ -39,9 +39,11 @@ struct AudioCommand {
 
     SampleTime time;
     Action action;
+    /// Done as soon as the mixer takes it, and so is all that was posted before it.
+    bool at_once = false;
 };
 
-/// Takes commands in order of time.
+/// Takes commands in the order they are to be done.
 class AudioSink {
 public:
     virtual ~AudioSink() = default;

@@ -51,16 +51,23 @@ Mixer::Mixer() : commands_(commands_expected) {
     bank_gains_.fill(1);
 }
 
+void Mixer::post(const AudioCommand& command) {
+    commands_.enqueue(command);
+    if (command.at_once) at_once_posted_.fetch_add(1, std::memory_order_release);
+}
+
 void Mixer::render(std::span<float> out) {
     SampleTime now = rendered();
+    // What is wanted at once may lie behind commands that are not due yet. It takes them along, so that
+    // everything is still done in the order it was posted.
+    const std::uint64_t at_once = at_once_posted_.load(std::memory_order_acquire);
+    while (at_once_obeyed_ < at_once) obey_next(now);
+
     for (std::span<float> rest = out; !rest.empty();) {
         const AudioCommand* next = commands_.peek();
         const auto wait = next ? due_time(*next) - now : std::ssize(rest);
         if (wait <= 0) {
-            std::visit([this](const auto& action) { this->obey(action); }, next->action);
-            last_stamp_ = next->time;
-            last_obeyed_ = now;
-            commands_.pop();
+            obey_next(now);
             continue;
         }
         const auto count = std::min(wait, std::ssize(rest));
@@ -75,8 +82,18 @@ void Mixer::render(std::span<float> out) {
 // After a stall several steps arrive at once, all overdue. Obeyed together, each would cut the one before
 // it short of being heard. So a late run keeps half its spacing, and hurries until it is back on the beat.
 SampleTime Mixer::due_time(const AudioCommand& command) const {
+    if (command.at_once) return last_obeyed_;
     const SampleTime on_time = command.time + lead - Limiter::delay;
     return std::max(on_time, last_obeyed_ + (command.time - last_stamp_) / 2);
+}
+
+void Mixer::obey_next(SampleTime now) {
+    const AudioCommand& next = *commands_.peek();
+    std::visit([this](const auto& action) { this->obey(action); }, next.action);
+    last_stamp_ = next.time;
+    last_obeyed_ = now;
+    if (next.at_once) ++at_once_obeyed_;
+    commands_.pop();
 }
 
 void Mixer::obey(const AudioCommand::Start& start) {
@@ -87,15 +104,17 @@ void Mixer::obey(const AudioCommand::Start& start) {
 
 void Mixer::obey(const AudioCommand::Stop& stop) {
     const auto found = std::ranges::lower_bound(voices_, stop.voice, {}, &Playing::voice);
-    if (found != voices_.end() && found->voice == stop.voice) found->stopping = true;
+    if (found != voices_.end() && found->voice == stop.voice) found->stop();
 }
 
 void Mixer::obey(const AudioCommand::StopBank& stop) {
-    for (Playing& playing : voices_) playing.stopping |= playing.bank == stop.bank;
+    for (Playing& playing : voices_) {
+        if (playing.bank == stop.bank) playing.stop();
+    }
 }
 
 void Mixer::obey(const AudioCommand::StopAll& /*stop*/) {
-    for (Playing& playing : voices_) playing.stopping = true;
+    for (Playing& playing : voices_) playing.stop();
 }
 
 void Mixer::mix(std::span<float> out) {
@@ -103,6 +122,13 @@ void Mixer::mix(std::span<float> out) {
     for (Playing& playing : voices_)
         playing.mix_into(out, master_gain_ * bank_gains_[playing.bank] / full_scale);
     std::erase_if(voices_, [](const Playing& playing) { return playing.samples_left() == 0; });
+}
+
+// A voice that is stopped before its first sample was never heard, and is not heard now: faded in and out,
+// it would be a click.
+void Mixer::Playing::stop() {
+    stopping = true;
+    if (position == 0) fade_left = 0;
 }
 
 std::size_t Mixer::Playing::samples_left() const {

@@ -12,13 +12,14 @@
 
 namespace rt {
 
-/// Plays commands at their exact sample, a fixed lead after the time they carry.
+/// Plays commands at their exact sample, a fixed lead after the time they carry, or at the start of the next
+/// block if they are wanted at once.
 ///
 /// One thread posts and one renders. Rendering never locks, allocates or touches a file.
 class Mixer final : public AudioSink {
 public:
-    /// How long after its time a command is heard. A frame can be late by this, less the limiter's
-    /// delay and the device's block, with no harm done.
+    /// How long after its time a command is heard, unless it is wanted at once. A frame can be late by this,
+    /// less the limiter's delay and the device's block, with no harm done.
     static constexpr SampleTime lead = 2048;
     /// Whatever ends a voice fades it over this many samples, so that nothing clicks.
     static constexpr int fade = sample_rate * 8 / 1000;
@@ -27,7 +28,7 @@ public:
 
     Mixer();
 
-    void post(const AudioCommand& command) override { commands_.enqueue(command); }
+    void post(const AudioCommand& command) override;
 
     void render(std::span<float> out);
     /// How many samples have been rendered. Any thread may ask.
@@ -43,11 +44,13 @@ private:
         bool stopping = false;
         int fade_left = fade;
 
+        void stop();
         std::size_t samples_left() const;
         void mix_into(std::span<float> out, float gain);
     };
 
     SampleTime due_time(const AudioCommand& command) const;
+    void obey_next(SampleTime now);
     void obey(const AudioCommand::Start& start);
     void obey(const AudioCommand::Stop& stop);
     void obey(const AudioCommand::StopBank& stop);
@@ -57,6 +60,8 @@ private:
     void mix(std::span<float> out);
 
     moodycamel::ReaderWriterQueue<AudioCommand> commands_;
+    std::atomic<std::uint64_t> at_once_posted_ = 0;  ///< Counted after they are in the queue.
+    std::uint64_t at_once_obeyed_ = 0;
     std::atomic<SampleTime> rendered_ = 0;
 
     SampleTime last_stamp_ = 0;    ///< The time that the last command carried,

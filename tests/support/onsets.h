@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless/headless_app.h"
+#include "host/audio_device.h"
 #include "runtime/mixer.h"
 
 namespace zemblo {
@@ -42,6 +43,30 @@ inline std::vector<float> render_up_to(const HeadlessApp& app, rt::Mixer& mixer)
     mixer.render(audio);
     return audio;
 }
+
+/// The app and its sound device as the program runs them: the mixer renders a device block at a time, and
+/// before each block the frames run that its count has reached. All that it renders is kept.
+class DeviceBlocks {
+public:
+    DeviceBlocks(HeadlessApp& app, rt::Mixer& mixer) : app_(app), mixer_(mixer) {}
+
+    /// Renders until the count reaches `time`. The frames that are due there are still to run.
+    void play_until(rt::SampleTime time) {
+        while (mixer_.rendered() < time) {
+            while (app_.now() <= mixer_.rendered()) app_.run();
+            heard_.resize(heard_.size() + AudioDevice::block);
+            mixer_.render(std::span(heard_).last(AudioDevice::block));
+        }
+    }
+
+    /// From the first sample on.
+    std::span<const float> heard() const { return heard_; }
+
+private:
+    HeadlessApp& app_;
+    rt::Mixer& mixer_;
+    std::vector<float> heard_;
+};
 
 /// A song file in which an instrument starts the same note at every `every`th step.
 inline std::string metronome_song(Tempo tempo, int every = 1, Instrument instrument = piano, int row = 35) {
