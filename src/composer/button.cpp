@@ -16,7 +16,8 @@ rt::Object& add_button(rt::Screen& screen, Button button, Button::Action stop_cl
                                  .frame = caption.frame(),
                                  .position = object.position + caption.offset,
                                  .scale = caption.scale(),
-                                 .tint = caption.tint()});
+                                 .tint = caption.tint(),
+                                 .opacity = object.opacity});
         };
     }
     rt::Object::TouchHandler& handler = button.acts_on_release ? object.on_release : object.on_press;
