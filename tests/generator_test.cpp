@@ -209,6 +209,13 @@ TEST_F(Composer, TheScaleAndKeyMarkTheirRows) {
     EXPECT_EQ(object("btn_rule").tint, (rt::Colour{172, 240, 2}));
 }
 
+TEST_F(Composer, TheScaleButtonShowsTheFrameOfItsScale) {
+    for (const int scale : {1, 2, 3, 0}) {
+        tap("btn_rule");
+        EXPECT_EQ(object("btn_rule").frame, scale);
+    }
+}
+
 TEST_F(Composer, RhythmStopsTheSongAndShowsItsLineInTheNextFrame) {
     choose_instrument(drums);
     tap("btn_play_all");

@@ -75,6 +75,7 @@ rt::Object& GeneratorButtons::add_selector(Button button, const char* label, But
 }
 
 void GeneratorButtons::apply_key() {
+    btn_rule_.frame = state_.rule;
     btn_rule_.tint = notes[state_.key].colour;
     btn_key_.frame = state_.key;
     for (int row = 0; row < vgrid_height; ++row)

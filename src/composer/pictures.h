@@ -120,8 +120,9 @@ inline constexpr Picture neighbour_label = caption("neighbour_label", 104, each_
 // Generators.
 inline constexpr Picture btn_rhythm_new = key("btn_rhythm_new", small_key);
 inline constexpr Picture btn_solo_new = key("btn_solo_new", small_key);
-/// The scale button is a face for the key's tint, with the scale's name over it in an ink that reads there.
-inline constexpr Picture btn_rule = key("btn_rule", small_key);
+/// The scale button has a frame for each scale, a face for the key's tint. The scale's name lies over it in
+/// an ink of its own, which the tint would otherwise take.
+inline constexpr Picture btn_rule = key("btn_rule", small_key, rule_number);
 inline constexpr Picture rule_label = centred("rule_label", small_key, rule_number);
 inline constexpr Picture btn_key = key("btn_key", small_key, key_number);
 
