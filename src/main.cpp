@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <regex>
+#include <system_error>
 
 #include "build_settings.h"
 #include "composer/app.h"
@@ -24,7 +25,7 @@
 #include "host/measurement_client.h"
 #include "host/sdl_library.h"
 #include "runtime/disk_file.h"
-#include "runtime/folder_lock.h"
+#include "runtime/file_lock.h"
 
 namespace zemblo {
 namespace {
@@ -50,19 +51,27 @@ void parse_size(const std::string& text, WindowOptions& options) {
                                            AppWindow::least_height, longest_side));
 }
 
+/// Told on the screen too: started from a desktop, it would otherwise seem to do nothing.
+[[noreturn]] void cannot_start(const std::string& message) {
+    show_message_box("Zemblo", fmt::format("Zemblo cannot start: {}.", message));
+    throw std::runtime_error(message);
+}
+
 int run(const WindowOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
     end_at_once_on_signals();
     const SdlLibrary sdl;
-    const std::filesystem::path folder = data_folder("zemblo");
-    const rt::FolderLock lock(folder);
-    if (lock.taken_elsewhere()) {
-        // Told on the screen too: started from a desktop, it would otherwise seem to do nothing.
-        const std::string message = fmt::format("another copy is already running on {}", folder.string());
-        show_message_box("Zemblo", fmt::format("Zemblo cannot start: {}.", message));
-        throw std::runtime_error(message);
-    }
-    rt::DiskFile song_file(folder / SongStore::file_name);
+    const std::filesystem::path song_path = data_folder("zemblo") / SongStore::file_name;
+    const rt::FileLock lock = [&] {
+        try {
+            return rt::FileLock(song_path);
+        } catch (const std::system_error& error) {
+            cannot_start(error.what());
+        }
+    }();
+    if (const auto& holder = lock.taken_elsewhere())
+        cannot_start(fmt::format("another copy is already running on {}", holder->string()));
+    rt::DiskFile song_file(song_path);
     song_file.clear_leftovers();
 
     const std::filesystem::path assets = find_assets();

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "runtime/disk_file.h"
+#include "runtime/file_lock.h"
 #include "runtime/random.h"
 #include "support/notes.h"
 #include "support/opened_song.h"
@@ -21,6 +23,8 @@ namespace {
 int calls_left = -1;
 /// Whether the folder refuses new files, as a read-only one does to all but root.
 bool creating_refused = false;
+/// Whether locks are refused, as on a file system that has none.
+bool locking_refused = false;
 
 template <class Call>
 auto unless_disk_is_full(Call call) -> decltype(call()) {
@@ -43,6 +47,7 @@ ssize_t __real_pwrite(int file, const void* bytes, size_t size, off_t offset);
 int __real_fsync(int file);
 int __real_fdatasync(int file);
 int __real_rename(const char* from, const char* to);
+int __real_flock(int file, int operation);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
     if (creating_refused && (flags & O_CREAT) != 0) {
@@ -65,6 +70,13 @@ int __wrap_fdatasync(int file) {
 int __wrap_rename(const char* from, const char* to) {
     return unless_disk_is_full([=] { return __real_rename(from, to); });
 }
+int __wrap_flock(int file, int operation) {
+    if (locking_refused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return __real_flock(file, operation);
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -74,7 +86,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 using ::testing::SizeIs;
 using Failure = rt::IniStore::Failure;
 
@@ -83,6 +97,7 @@ public:
     ~Durability() override {
         calls_left = -1;
         creating_refused = false;
+        locking_refused = false;
     }
 
 protected:
@@ -279,6 +294,79 @@ TEST_F(Durability, OnlyTheCopyThatHoldsTheLockClearsALeftoverTemporary) {
     expect_cleared_only_by_the_lock_holder(1);
     fs::remove(path);
     expect_cleared_only_by_the_lock_holder(0);
+}
+
+TEST_F(Durability, ClearingSparesTheSongsThatTheFileLeadsToWhateverTheirName) {
+    const fs::path songs = path.string() + ".tmp5";
+    write_file(songs, "[grid11]\ncell_0_24=1\n");
+    fs::create_symlink(songs.filename(), path);
+
+    file.clear_leftovers();
+    OpenedSong opened(file);
+    opened.edit(1, 0);
+    EXPECT_THAT(opened.failures, IsEmpty());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_THAT(notes_in(OpenedSong(file).song.grids[piano]), ElementsAre(Note{0, 24}, Note{1, 24}));
+}
+
+TEST_F(Durability, EveryNameForATemporaryTakenIsToldWithTheFolder) {
+    fs::create_directory(temporary);
+    for (int number = 1; number < 1000; ++number)
+        fs::create_directory(temporary.string() + std::to_string(number));
+    OpenedSong opened(file);
+    opened.edit(0, 0);
+    ASSERT_THAT(opened.failures, SizeIs(1));
+    EXPECT_EQ(opened.failures[0].reason,
+              "cannot make a new file in " + folder.path().string() + ": File exists");
+    fs::remove(temporary.string() + "999");
+    opened.edit(1, 0);
+    EXPECT_THAT(opened.failures, SizeIs(1));
+    EXPECT_THAT(stored(piano), SizeIs(2));
+}
+
+/// Song files as two data folders name them, where the second's is a link to the first's.
+class SongFileLock : public Durability {
+protected:
+    SongFileLock() {
+        write_file(path, "");
+        fs::create_directory(folder / "other");
+        fs::create_symlink(path, linked);
+    }
+
+    fs::path linked = folder / "other" / SongStore::file_name;
+};
+
+TEST_F(SongFileLock, OneCopyRunsOnAFileWhicheverPathReachesIt) {
+    const fs::path holder = fs::canonical(folder.path());
+    for (const auto& [first, second, held] :
+         {std::tuple{path, linked, holder}, std::tuple{linked, path, folder.path()},
+          std::tuple{linked, linked, folder / "other"}, std::tuple{path, path, folder.path()}}) {
+        SCOPED_TRACE(first.string() + " then " + second.string());
+        const rt::FileLock running(first);
+        EXPECT_EQ(running.taken_elsewhere(), std::nullopt);
+        EXPECT_THAT(rt::FileLock(second).taken_elsewhere(), Optional(held));
+    }
+}
+
+TEST_F(SongFileLock, ALinkWithinTheFolderIsOneClaim) {
+    const fs::path songs = path.string() + ".tmp5";
+    fs::remove(linked);
+    fs::rename(path, songs);
+    fs::create_symlink(songs.filename(), path);
+    EXPECT_EQ(rt::FileLock(path).taken_elsewhere(), std::nullopt);
+}
+
+TEST_F(SongFileLock, WithoutLocksOnlyAPlainFolderRuns) {
+    locking_refused = true;
+    EXPECT_EQ(rt::FileLock(path).taken_elsewhere(), std::nullopt);
+    try {
+        const rt::FileLock running(linked);
+        ADD_FAILURE() << "ran unlocked";
+    } catch (const std::system_error& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr(fmt::format("cannot lock {}, which holds the file that {} leads to",
+                                          fs::canonical(folder.path()).string(), linked.string())));
+    }
 }
 
 TEST_F(Durability, AFileThatCannotBeReadIsNeverWrittenOver) {

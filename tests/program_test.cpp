@@ -115,6 +115,41 @@ TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
     EXPECT_TRUE(process->running());
 }
 
+/// Two data folders, where the second's song file is a link to the first's.
+class ALinkedSongFile : public RealProgram {
+protected:
+    ALinkedSongFile() {
+        write_file(song_file(), past_the_tutorial);
+        fs::create_directories(other / "zemblo");
+        fs::create_symlink(song_file(), other / "zemblo" / SongStore::file_name);
+    }
+
+    /// Starts a copy on each, and sees the later one refused before it touches anything.
+    void expect_only_the_first_to_run(const fs::path& first, const fs::path& second) {
+        SCOPED_TRACE(second);
+        start({"XDG_DATA_HOME=" + first.string()});
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        const fs::path left_over = second / "zemblo/song_db.ini.tmp";
+        write_file(left_over, "[grid11]\ncell_0_");
+
+        Process copy(folder.path(), {executable},
+                     {"XDG_DATA_HOME=" + second.string(), "SDL_VIDEODRIVER=dummy"});
+        EXPECT_GT(copy.wait(), 0);
+        EXPECT_THAT(copy.output(), HasSubstr("already running"));
+        EXPECT_TRUE(fs::exists(left_over)) << "the second copy cleared a temporary";
+        EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+        fs::remove(left_over);
+    }
+
+    fs::path other = folder / "other";
+};
+
+TEST_F(ALinkedSongFile, IsUsedByOneCopyWhicheverFolderNamesIt) {
+    expect_only_the_first_to_run(folder.path(), other);
+    expect_only_the_first_to_run(other, folder.path());
+}
+
 TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
     // With the disk driver, a full disk is a device that has been unplugged, and an unread pipe a wedged one.
     mkfifo((folder / "pipe").c_str(), 0600);

@@ -19,6 +19,9 @@ constexpr std::uintmax_t largest_file = 128 << 20;
 
 /// What a replacement's temporary is called after the file it replaces, before any number.
 constexpr std::string_view temporary_ending = ".tmp";
+/// How many names a replacement tries for its temporary. Only someone else's files stand in the way, and past
+/// this many it is no accident.
+constexpr int temporary_names = 1000;
 
 /// The reason alone, as the file is named wherever a failure is told.
 std::system_error plainly(const fs::filesystem_error& error) {
@@ -55,18 +58,18 @@ bool is_temporary_of(const fs::path& file, std::string_view name) {
 /// follows a link: whatever else stands at a name, left there by someone else, is passed over.
 Descriptor create_temporary(const fs::path& target, fs::path& temporary) {
     const std::string stem = target.string() + std::string(temporary_ending);
-    // The folder holds only so many names, so one is free in the end.
-    for (int number = 0;; ++number) {
+    const auto refused = [&](int error) {
+        return std::system_error(error, std::generic_category(),
+                                 fmt::format("cannot make a new file in {}", target.parent_path().string()));
+    };
+    for (int number = 0; number < temporary_names; ++number) {
         temporary = number == 0 ? stem : stem + std::to_string(number);
         const int created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (created >= 0) return Descriptor(created);
-        if (errno == EACCES || errno == EPERM) {
-            throw std::system_error(
-                errno, std::generic_category(),
-                fmt::format("cannot make a new file in {}", target.parent_path().string()));
-        }
+        if (errno == EACCES || errno == EPERM) throw refused(errno);
         if (errno != EEXIST) checked(created);
     }
+    throw refused(EEXIST);
 }
 
 /// Makes a rename last, on the file systems that can.
@@ -83,10 +86,11 @@ void DiskFile::clear_leftovers() {
     std::error_code unlisted;
     for (const fs::directory_entry& entry : fs::directory_iterator(path_.parent_path(), unlisted)) {
         // What a replacement cut short left behind. The rename had not happened, so the file is whole
-        // without it. Never a link, which may bear the name but is not ours.
+        // without it. Never a link, which may bear the name but is not ours, and never the file itself,
+        // which a link of that name may lead to.
         std::error_code gone;
         if (is_temporary_of(path_, entry.path().filename().string()) &&
-            fs::is_regular_file(entry.symlink_status(gone))) {
+            fs::is_regular_file(entry.symlink_status(gone)) && !fs::equivalent(entry.path(), path_, gone)) {
             ::unlink(entry.path().c_str());
         }
     }
