@@ -94,16 +94,36 @@ TEST_F(Composer, ASaveRightAfterAMoveDoesNotCarryTheOldWindowAlong) {
     }
 }
 
-/// A song that plays in bar 2, beside the pane. The pane's face is the disc that it fills once a press has
-/// shrunk it to its corner.
+/// The pane, and a song that plays in bar 2 beside it. The pane's face is the disc that it fills once a press
+/// has shrunk it to its corner.
 class Pane : public Composer {
 protected:
     static constexpr rt::Point face_centre{177.5, 1120.5};
+    static constexpr rt::Point on_rim{222, 1165};
 
     void play_into_bar_2() {
         restart();
         tap("btn_play_all");
         run_to_step(20);
+    }
+
+    void expect_a_miss_at(rt::Point touch) {
+        SCOPED_TRACE(testing::Message() << "at " << touch.x << ", " << touch.y);
+        play_into_bar_2();
+        app->press(touch);
+        EXPECT_EQ(object("btn_nav_glass_bg").drawn_area(), (rt::Rect{125, 1068, 105, 105}));
+        run(5);
+        EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(160, 2));
+        EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
+        EXPECT_TRUE(shown("btn_nav_glass_bg"));
+    }
+
+    /// Puts a note in the current instrument without storing it, which no touch does: every edit is stored at
+    /// once. Only a read of the store takes the note back.
+    void add_unstored_note(Note note) {
+        auto& song = const_cast<SongGrids&>(app->song());
+        song.current().at(note.step, note.row) = note.cell;
+        song.screen_scroll();
     }
 };
 
@@ -121,14 +141,38 @@ TEST_F(Pane, GoesOnceToTheNextBarFromAnywhereOnItsFace) {
     }
 }
 
-TEST_F(Pane, OnItsRimOnlyStopsTheSongAndGoesBackToTheStartOfTheBar) {
-    play_into_bar_2();
-    app->press({222, 1165});
-    EXPECT_EQ(object("btn_nav_glass_bg").drawn_area(), (rt::Rect{125, 1068, 105, 105}));
-    run(5);
-    EXPECT_EQ(std::pair(state().timelineposition, int{state().bar}), std::pair(160, 2));
-    EXPECT_FALSE(clock_running() || shown("inst_btn_play_all_highlight"));
-    EXPECT_TRUE(shown("btn_nav_glass_bg"));
+TEST_F(Pane, OffItsFaceStopsTheSongAndGoesBackToTheStartOfTheBar) {
+    expect_a_miss_at(on_rim);
+    // Just beyond the face's edge, all round but where that lies off the pane: straight left and up.
+    const double slant = std::sqrt(0.5);
+    for (const rt::Point direction :
+         {rt::Point{1, 0}, rt::Point{0, 1}, rt::Point{slant, slant}, rt::Point{slant, -slant},
+          rt::Point{-slant, slant}, rt::Point{-slant, -slant}}) {
+        expect_a_miss_at(face_centre + direction * 54);
+    }
+}
+
+TEST_F(Pane, ReadsTheInstrumentBackExceptAfterAMissOnTheMasterGrid) {
+    struct Case {
+        const char* what;
+        std::function<void()> go;  ///< From the viewer grid.
+        rt::Point touch;
+        bool reads_back;
+    };
+    const Note unstored{3, 27};
+    for (const Case& c : std::initializer_list<Case>{
+             {"a miss on the viewer grid", [] {}, on_rim, true},
+             {"a miss on a clear confirmation", [&] { ask_to_clear("btn_clear_bar"); }, on_rim, true},
+             {"a miss on the master grid", [&] { tap("btn_mastergrid"); }, on_rim, false},
+             {"a hit on the master grid", [&] { tap("btn_mastergrid"); }, face_centre, true},
+         }) {
+        file.bytes = past_the_tutorial;
+        restart();
+        c.go();
+        add_unstored_note(unstored);
+        app->tap(c.touch);
+        EXPECT_EQ(notes(piano), c.reads_back ? std::vector<Note>{} : std::vector{unstored}) << c.what;
+    }
 }
 
 TEST_F(Composer, PasteWaitsForACopyAndThenReplacesAWindowAnywhere) {

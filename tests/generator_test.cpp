@@ -209,10 +209,12 @@ TEST_F(Composer, TheScaleAndKeyMarkTheirRows) {
     EXPECT_EQ(object("btn_rule").tint, (rt::Colour{172, 240, 2}));
 }
 
-TEST_F(Composer, TheScaleButtonShowsTheFrameOfItsScale) {
+TEST_F(Composer, TheScaleButtonNamesItsScaleFromThePressOn) {
     for (const int scale : {1, 2, 3, 0}) {
-        tap("btn_rule");
-        EXPECT_EQ(object("btn_rule").frame, scale);
+        press("btn_rule");
+        EXPECT_THAT(frames("rule_label"), ElementsAre(scale)) << "pressed";
+        run(static_cast<int>(press_delay));
+        EXPECT_THAT(frames("rule_label"), ElementsAre(scale)) << "in the rebuilt view";
     }
 }
 

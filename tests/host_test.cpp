@@ -423,8 +423,10 @@ rt::Rect ink_of(const rt::DisplayList& list, std::size_t item) {
     return {corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y};
 }
 
-/// A clear confirmation, on a window of some width.
-class ClearQuestion : public Composer, public ::testing::WithParamInterface<std::tuple<double, const char*>> {
+/// A clear confirmation, on a window of some width. The choice is a view of a string, not a pointer, so that
+/// a case's name spells it out rather than an address that differs from build to build.
+class ClearQuestion : public Composer,
+                      public ::testing::WithParamInterface<std::tuple<double, std::string_view>> {
 protected:
     ClearQuestion() {
         options.display = {std::get<0>(GetParam()), 768};
@@ -443,7 +445,7 @@ protected:
             items.begin());
     }
 
-    const char* choice = std::get<1>(GetParam());
+    std::string_view choice = std::get<1>(GetParam());
 };
 
 TEST_P(ClearQuestion, StandsUnderItsChoiceAsLargeAsTheCaptionsWithRoomAroundIt) {

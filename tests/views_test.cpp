@@ -175,6 +175,14 @@ TEST_F(Composer, WearsTheCurrentInstrumentAndShowsItsNeighbours) {
     EXPECT_EQ(object("inst_inst_icon_highlight").position, (rt::Point{880, 1190}));
 }
 
+TEST_F(Composer, TheInstrumentButtonNamesTheCurrentInstrument) {
+    for (const Instrument instrument : Instrument::all()) {
+        EXPECT_THAT(frames("inst_icon_label_new"), ElementsAre(instrument.index()))
+            << instruments[instrument].name;
+        tap("btn_inst_next");
+    }
+}
+
 TEST_F(Composer, WhatActsOnTheInstrumentWearsItsColourAndItsNameIsWhite) {
     const auto tints = [&](std::string_view picture) {
         std::vector<rt::Colour> all;

@@ -50,8 +50,9 @@ void Navigation::add_arrow(const rt::Picture& picture, rt::Point position, Chevr
                            });
 }
 
-// It shows the way to the next bar once, and goes when it has been used. A touch on its rim only stops the
-// song.
+// It shows the way to the next bar once, and goes when it has been used. A touch on its rim keeps the bar and
+// the pane, but it still stops the song, goes back to the start of the bar, reads the instrument back and
+// hides the toolbar's rings.
 void Navigation::add_pane() {
     pane_ = &stage_.add(grid_views | confirm_views,
                         Button{

@@ -118,6 +118,12 @@ protected:
         }
         return found;
     }
+    /// Which frame of a picture each drawing of it shows, as `sprites` finds them.
+    std::vector<int> frames(std::string_view picture) const {
+        std::vector<int> found;
+        for (const rt::Sprite& sprite : sprites(picture)) found.push_back(sprite.frame);
+        return found;
+    }
 
     /// What the services have been asked since this was last called.
     std::vector<std::string> take_calls() { return std::exchange(clients.calls, {}); }
