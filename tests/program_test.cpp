@@ -130,6 +130,17 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
     }
 }
 
+TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehind) {
+    write_file(song_file(), past_the_tutorial);
+    const fs::path stale = song_file().string() + ".tmp";
+    write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
+    start();
+    ASSERT_TRUE(drew_a_frame()) << process->output();
+    EXPECT_FALSE(fs::exists(stale)) << "left at the start";
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+}
+
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
 /// app that opens this song file.
 std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names,
