@@ -73,7 +73,9 @@ Process::Process(const std::filesystem::path& folder, const Words& command, cons
 }
 
 Process::~Process() {
-    kill(-id_, SIGKILL);
+    // Until the child is reaped, if only as a zombie, its group keeps its id. Once it has been, the id may
+    // have passed to a group of someone else's.
+    if (!status_) kill(-id_, SIGKILL);
     wait();
 }
 
