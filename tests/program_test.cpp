@@ -9,8 +9,10 @@
 #include <cstring>
 #include <numbers>
 
+#include "composer/look.h"
 #include "composer/tutorial_screen.h"
 #include "headless/memory_file.h"
+#include "host/painter.h"
 #include "runtime/descriptor.h"
 #include "runtime/disk_file.h"
 #include "support/notes.h"
@@ -290,9 +292,23 @@ TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
 }
 
 TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
+    MemoryFile none("");
+    DiscardedSound sound;
+    RecordingClients clients;
+    const HeadlessApp app(none, sound, clients, {.settings = quiet_settings()});
+    const rt::Rect next = app.find("btn_tut_next")->touch_area();
+    Painter tutorial(ZEMBLO_ASSETS_DIR, look::night);
+    tutorial.paint(app.display_list());
+
     display.show(*this);
-    display.click(places_of({"btn_tut_next"}, ""));
-    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    ASSERT_TRUE(eventually([&] { return display.shows(tutorial.image(), next); }));
+    // Sent while the program is held, the click and the signal reach it together. It takes the press, which
+    // came first, and so it ends with the press's delay still to run, however loaded the machine.
+    process->while_held([&] {
+        display.click({next.centre()});
+        process->send(SIGTERM);
+    });
+    EXPECT_EQ(process->wait(), 0) << process->output();
     EXPECT_EQ(read_file(song_file()), "[master]\nmastervolume=1.00\nfirstload=0\n");
 }
 
