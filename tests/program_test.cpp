@@ -144,10 +144,9 @@ TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehind) {
 }
 
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
-/// app that opens this song file.
-std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names,
-                                 const char* song_file = past_the_tutorial) {
-    MemoryFile file(song_file);
+/// app that is past the tutorial.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
+    MemoryFile file(past_the_tutorial);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
@@ -301,6 +300,7 @@ TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen)
     tutorial.paint(app.display_list());
 
     display.show(*this);
+    // Before then, a click might meet the composer, which hands a new user over to the tutorial.
     ASSERT_TRUE(eventually([&] { return display.shows(tutorial.image(), next); }));
     // Sent while the program is held, the click and the signal reach it together. It takes the press, which
     // came first, and so it ends with the press's delay still to run, however loaded the machine.
