@@ -9,8 +9,10 @@
 #include <cstring>
 #include <numbers>
 
+#include "composer/look.h"
 #include "composer/tutorial_screen.h"
 #include "headless/memory_file.h"
+#include "host/painter.h"
 #include "runtime/descriptor.h"
 #include "runtime/disk_file.h"
 #include "support/notes.h"
@@ -165,11 +167,21 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
     }
 }
 
+TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehind) {
+    write_file(song_file(), past_the_tutorial);
+    const fs::path stale = song_file().string() + ".tmp";
+    write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
+    start();
+    ASSERT_TRUE(drew_a_frame()) << process->output();
+    EXPECT_FALSE(fs::exists(stale)) << "left at the start";
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+}
+
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
-/// app that opens this song file.
-std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names,
-                                 const char* song_file = past_the_tutorial) {
-    MemoryFile file(song_file);
+/// app that is past the tutorial.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
+    MemoryFile file(past_the_tutorial);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
@@ -314,9 +326,24 @@ TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
 }
 
 TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
+    MemoryFile none("");
+    DiscardedSound sound;
+    RecordingClients clients;
+    const HeadlessApp app(none, sound, clients, {.settings = quiet_settings()});
+    const rt::Rect next = app.find("btn_tut_next")->touch_area();
+    Painter tutorial(ZEMBLO_ASSETS_DIR, look::night);
+    tutorial.paint(app.display_list());
+
     display.show(*this);
-    display.click(places_of({"btn_tut_next"}, ""));
-    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    // Before then, a click might meet the composer, which hands a new user over to the tutorial.
+    ASSERT_TRUE(eventually([&] { return display.shows(tutorial.image(), next); }));
+    // Sent while the program is held, the click and the signal reach it together. It takes the press, which
+    // came first, and so it ends with the press's delay still to run, however loaded the machine.
+    process->while_held([&] {
+        display.click({next.centre()});
+        process->send(SIGTERM);
+    });
+    EXPECT_EQ(process->wait(), 0) << process->output();
     EXPECT_EQ(read_file(song_file()), "[master]\nmastervolume=1.00\nfirstload=0\n");
 }
 

@@ -11,11 +11,16 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "composer/app_screen.h"
 #include "runtime/display_list.h"
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace zemblo {
 namespace {
@@ -25,6 +30,11 @@ std::vector<char*> as_argv(Words& words) {
     for (std::string& word : words) pointers.push_back(word.data());
     pointers.push_back(nullptr);
     return pointers;
+}
+
+/// What waitpid(2) says of an end, as Process::wait gives it.
+int ending_of(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 Words joined(Words first, const Words& second) {
@@ -73,16 +83,27 @@ Process::Process(const std::filesystem::path& folder, const Words& command, cons
 }
 
 Process::~Process() {
-    kill(-id_, SIGKILL);
+    // Until the child is reaped, if only as a zombie, its group keeps its id. Once it has been, the id may
+    // have passed to a group of someone else's.
+    if (!status_) kill(-id_, SIGKILL);
     wait();
 }
 
 bool Process::running() {
     int status = 0;
-    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
+    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) status_ = ending_of(status);
     return !status_;
+}
+
+void Process::while_held(const std::function<void()>& act) {
+    if (!running()) return act();
+    kill(id_, SIGSTOP);
+    // Told once the last of its threads has stopped, or of its end.
+    int status = 0;
+    waitpid(id_, &status, WUNTRACED);
+    if (!WIFSTOPPED(status)) status_ = ending_of(status);
+    act();
+    if (!status_) kill(id_, SIGCONT);
 }
 
 int Process::wait() {
@@ -90,8 +111,12 @@ int Process::wait() {
     return *status_;
 }
 
-int Process::stop(int signal) {
+void Process::send(int signal) {
     if (running()) kill(id_, signal);
+}
+
+int Process::stop(int signal) {
+    send(signal);
     return wait();
 }
 
@@ -158,7 +183,8 @@ VirtualDisplay::VirtualDisplay(rt::Size screen)
                                            screen.width, screen.height)}) {
     if (!eventually([this] { return server_.output().ends_with('\n'); }))
         throw std::runtime_error("Xvfb did not start");
-    setting_ = fmt::format("DISPLAY=:{}", std::stoi(server_.output()));
+    name_ = fmt::format(":{}", std::stoi(server_.output()));
+    setting_ = "DISPLAY=" + name_;
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -172,6 +198,31 @@ Words VirtualDisplay::settings() const {
 bool VirtualDisplay::shows(std::string_view window) const {
     Process search(folder_.path(), {"xdotool", "search", "--name", fmt::format("^{}$", window)}, {setting_});
     return search.wait() == 0;
+}
+
+bool VirtualDisplay::shows(const Bitmap& image, rt::Rect place) const {
+    const rt::Letterbox letterbox(DisplaySetup(screen_).canvas, screen_);
+    const rt::Point corner = letterbox.to_display(place.corner());
+    const PixelArea area = PixelArea::nearest({corner.x, corner.y, place.width * letterbox.scale(),
+                                               place.height * letterbox.scale()}) &
+                           image.area();
+
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> server(XOpenDisplay(name_.c_str()),
+                                                                    XCloseDisplay);
+    if (!server) throw std::runtime_error("cannot reach the display");
+    const std::unique_ptr<XImage, int (*)(XImage*)> shown(
+        XGetImage(server.get(), XDefaultRootWindow(server.get()), area.left, area.top,
+                  static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                  ZPixmap),
+        [](XImage* pixels) { return pixels->f.destroy_image(pixels); });
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            constexpr unsigned long colour = 0xffffff;
+            if ((XGetPixel(shown.get(), x, y) & colour) != (image.row(area.top + y)[area.left + x] & colour))
+                return false;
+        }
+    }
+    return true;
 }
 
 Process& VirtualDisplay::show(Program& program, const Words& extra, const Words& options) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/bitmap.h"
 #include "runtime/geometry.h"
 #include "support/temp_folder.h"
 
@@ -28,7 +29,12 @@ public:
 
     /// The exit status, or minus the signal that ended it.
     int wait();
+    void send(int signal);
+    /// Sends the signal and waits for the end.
     int stop(int signal);
+    /// Runs `act` while the child stands still, every thread of it, so that what `act` finds of it stays
+    /// true until `act` is done. A signal sent meanwhile waits.
+    void while_held(const std::function<void()>& act);
     bool running();
     /// Whether it and every process that it started have ended.
     bool all_gone();
@@ -70,6 +76,9 @@ public:
     Words settings() const;
     /// Whether a window of that name is on the screen.
     bool shows(std::string_view window) const;
+    /// Whether the screen shows what `image`, a painting of the whole display, shows at a place on the
+    /// canvas.
+    bool shows(const Bitmap& image, rt::Rect place) const;
     /// Starts the program here, and waits for its window.
     Process& show(Program& program, const Words& extra = {}, const Words& options = {}) const;
     /// Real pointer events, at places on the canvas as a window that fills the screen shows it. Slowly
@@ -80,6 +89,7 @@ private:
     rt::Size screen_;
     TempFolder folder_;
     Process server_;
+    std::string name_;
     std::string setting_;
 };
 
