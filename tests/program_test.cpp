@@ -30,6 +30,18 @@ using ::testing::IsEmpty;
 
 class RealProgram : public ::testing::Test, protected Program {
 protected:
+    /// Leaves a save's temporary beside the song file, and sees a start remove it and nothing else.
+    void expect_a_start_to_clear_what_a_save_left() {
+        const std::string songs = read_file(song_file());
+        const fs::path stale = song_file().string() + ".tmp";
+        write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
+        start();
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        EXPECT_FALSE(fs::exists(stale)) << "left at the start";
+        EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+        EXPECT_EQ(read_file(song_file()), songs);
+    }
+
     void expect_refusal(const std::string& message) {
         EXPECT_GT(process->wait(), 0);
         EXPECT_THAT(process->output(), HasSubstr(message));
@@ -167,15 +179,14 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
     }
 }
 
-TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehind) {
+TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehindButNotTheSongs) {
     write_file(song_file(), past_the_tutorial);
-    const fs::path stale = song_file().string() + ".tmp";
-    write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
-    start();
-    ASSERT_TRUE(drew_a_frame()) << process->output();
-    EXPECT_FALSE(fs::exists(stale)) << "left at the start";
-    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
-    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+    expect_a_start_to_clear_what_a_save_left();
+
+    const fs::path songs_by_that_name = song_file().string() + ".tmp5";
+    fs::rename(song_file(), songs_by_that_name);
+    fs::create_symlink(songs_by_that_name.filename(), song_file());
+    expect_a_start_to_clear_what_a_save_left();
 }
 
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
