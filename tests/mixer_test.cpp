@@ -185,6 +185,43 @@ TEST_F(Mixing, DoesAtTheNextBlockWhatIsWantedAtOnceAndDropsWhatWasPostedBeforeIt
     EXPECT_THAT(out, Each(AnyOf(0.0F, 0.5F, 0.5F + 0.0625F)));  // not a sample of the earlier one
 }
 
+TEST_F(Mixing, KeepsTheGainsBeforeAStopWantedAtOnceAndAllWhenThereIsNone) {
+    constexpr std::size_t block = 256;
+    const Sample sounding = level(1024);
+    const Sample queued = level(2048);
+    std::vector<float> out(4 * Mixer::lead);
+    const auto render_until = [&](SampleTime end) {
+        while (mixer.rendered() < end) mixer.render(std::span(out).subspan(mixer.rendered(), block));
+    };
+    audio.start(sounding, 2, 1);
+    const SampleTime stop = Mixer::lead + 2 * block;
+    render_until(stop);
+
+    audio.begin_frame(stop);
+    audio.start(queued, 2, 1);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.set_bank_gain(1, 0.5);
+        audio.stop_all();
+        audio.start(half, 1, 1);
+    }
+    const SampleTime early = stop + 4 * block;
+    render_until(early);
+    EXPECT_GT(out[stop + Limiter::delay], 0.25F);
+    EXPECT_THAT(std::span(out).subspan(stop + Limiter::delay + Mixer::fade, block), Each(0.25F));
+
+    // With no stop of its own, all that it takes along is heard.
+    audio.begin_frame(early);
+    audio.start(queued, 2, 1);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.start(sounding, 2, 1);
+    }
+    render_until(early + block);
+    EXPECT_EQ(out[early + Limiter::delay - 1], 0.25F);
+    EXPECT_EQ(out[early + Limiter::delay], 0.25F + 0.0625F + 0.03125F);
+}
+
 TEST_F(Mixing, TakesCommandsFromAnotherThreadWhileItRenders) {
     struct Case {
         int notes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int fraction_bits = 32;
 constexpr float full_scale = 32768;
+
+/// Of all that a stop of everything follows, only the gains are still heard after it.
+template <class Action>
+constexpr bool outlasts_a_stop =
+    std::is_same_v<Action, AudioCommand::SetBankGain> || std::is_same_v<Action, AudioCommand::SetMasterGain>;
 
 /// The queue grows on the posting side if it must, so this is no limit.
 constexpr std::size_t commands_expected = 2 * Mixer::voice_limit;
@@ -53,15 +59,23 @@ Mixer::Mixer() : commands_(commands_expected) {
 
 void Mixer::post(const AudioCommand& command) {
     commands_.enqueue(command);
-    if (command.at_once) at_once_posted_.fetch_add(1, std::memory_order_release);
+    ++posted_;
+    if (!command.at_once) return;
+    at_once_posted_.fetch_add(1, std::memory_order_release);
+    // Published after it is counted, so that a renderer that sees it also sees it in the count.
+    if (std::holds_alternative<AudioCommand::StopAll>(command.action))
+        last_silence_.store(posted_, std::memory_order_release);
 }
 
 void Mixer::render(std::span<float> out) {
     SampleTime now = rendered();
     // What is wanted at once may lie behind commands that are not due yet. It takes them along, so that
-    // everything is still done in the order it was posted.
+    // everything is still done in the order it was posted. What a stop of everything follows there would
+    // stop before it sounded, and is passed over but for its gains. The stop is read before the count, so
+    // that it always lies within the drain.
+    const std::uint64_t silence = last_silence_.load(std::memory_order_acquire);
     const std::uint64_t at_once = at_once_posted_.load(std::memory_order_acquire);
-    while (at_once_obeyed_ < at_once) obey_next(now);
+    while (at_once_obeyed_ < at_once) obey_next(now, taken_ + 1 < silence);
 
     for (std::span<float> rest = out; !rest.empty();) {
         const AudioCommand* next = commands_.peek();
@@ -87,12 +101,17 @@ SampleTime Mixer::due_time(const AudioCommand& command) const {
     return std::max(on_time, last_obeyed_ + (command.time - last_stamp_) / 2);
 }
 
-void Mixer::obey_next(SampleTime now) {
+void Mixer::obey_next(SampleTime now, bool silenced) {
     const AudioCommand& next = *commands_.peek();
-    std::visit([this](const auto& action) { this->obey(action); }, next.action);
+    std::visit(
+        [this, silenced](const auto& action) {
+            if (!silenced || outlasts_a_stop<std::decay_t<decltype(action)>>) this->obey(action);
+        },
+        next.action);
     last_stamp_ = next.time;
     last_obeyed_ = now;
     if (next.at_once) ++at_once_obeyed_;
+    ++taken_;
     commands_.pop();
 }
 

@@ -50,7 +50,8 @@ private:
     };
 
     SampleTime due_time(const AudioCommand& command) const;
-    void obey_next(SampleTime now);
+    /// A command that a stop of everything follows in the same drain is `silenced`.
+    void obey_next(SampleTime now, bool silenced = false);
     void obey(const AudioCommand::Start& start);
     void obey(const AudioCommand::Stop& stop);
     void obey(const AudioCommand::StopBank& stop);
@@ -60,8 +61,12 @@ private:
     void mix(std::span<float> out);
 
     moodycamel::ReaderWriterQueue<AudioCommand> commands_;
+    std::uint64_t posted_ = 0;                       ///< Known to the posting side only.
     std::atomic<std::uint64_t> at_once_posted_ = 0;  ///< Counted after they are in the queue.
+    /// The number that the latest stop of everything wanted at once had among all commands, counting from 1.
+    std::atomic<std::uint64_t> last_silence_ = 0;
     std::uint64_t at_once_obeyed_ = 0;
+    std::uint64_t taken_ = 0;  ///< Of all commands.
     std::atomic<SampleTime> rendered_ = 0;
 
     SampleTime last_stamp_ = 0;    ///< The time that the last command carried,
