@@ -34,6 +34,13 @@ alignas(16) constexpr auto cubic_weights = [] {
     return weights;
 }();
 
+/// What is left of a voice's gain as it fades, by the samples left.
+constexpr auto fade_gains = [] {
+    std::array<float, Mixer::fade> gains{};
+    for (int left = 0; left < Mixer::fade; ++left) gains[left] = static_cast<float>(left) / Mixer::fade;
+    return gains;
+}();
+
 float interpolate(const Sample& sample, std::uint64_t position) {
     const std::int16_t* points = sample.points_around(position >> fraction_bits);
     const auto& weights = cubic_weights[static_cast<std::uint32_t>(position) >> (fraction_bits - phase_bits)];
@@ -158,17 +165,23 @@ std::size_t Mixer::Playing::samples_left() const {
 
 void Mixer::Playing::mix_into(std::span<float> out, float gain) {
     out = out.first(std::min(out.size(), samples_left()));
+    // Worked on in locals: through the members, every sample would store them again, and a block in which
+    // every voice fades must still take less than its length.
+    std::uint64_t at = position;
     if (stopping) {
+        int left = fade_left;
         for (float& sum : out) {
-            sum += interpolate(*sample, position) * gain * (static_cast<float>(--fade_left) / fade);
-            position += speed;
+            sum += interpolate(*sample, at) * gain * fade_gains[--left];
+            at += speed;
         }
-        return;
+        fade_left = left;
+    } else {
+        for (float& sum : out) {
+            sum += interpolate(*sample, at) * gain;
+            at += speed;
+        }
     }
-    for (float& sum : out) {
-        sum += interpolate(*sample, position) * gain;
-        position += speed;
-    }
+    position = at;
 }
 
 }  // namespace rt
