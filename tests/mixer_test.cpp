@@ -124,6 +124,21 @@ TEST_F(Mixing, DropsNoneOfAFullSongsVoicesWhenAllRestartAtOnce) {
     EXPECT_EQ(out.back() * 32768, 1380);
 }
 
+TEST_F(Mixing, KeepsTheNewestVoicesWhenMoreStartThanItHasRoomFor) {
+    const Sample older = level(2);
+    const Sample newer = level(1);
+    for (const std::size_t more : {std::size_t{1}, Mixer::voice_limit + 10}) {
+        Mixer fresh_mixer;
+        Audio fresh_audio(fresh_mixer);
+        fresh_audio.load_bank(1);
+        for (std::size_t i = 0; i < more; ++i) fresh_audio.start(older, 1, 1);
+        for (std::size_t i = 0; i < Mixer::voice_limit; ++i) fresh_audio.start(newer, 1, 1);
+        std::vector<float> out(Mixer::lead + 1000);
+        fresh_mixer.render(out);
+        EXPECT_EQ(out.back() * 32768, Mixer::voice_limit) << more;
+    }
+}
+
 TEST_F(Mixing, TurnsADenseMixDownWithoutClippingItAndThenRecovers) {
     const Sample source = tone(220);
     for (int i = 0; i < 200; ++i) audio.start(source, 1, 1);

@@ -60,7 +60,7 @@ float interpolate(const Sample& sample, std::uint64_t position) {
 }  // namespace
 
 Mixer::Mixer() : commands_(commands_expected) {
-    voices_.reserve(voice_limit);
+    voices_.reserve(2 * voice_limit);
     bank_gains_.fill(1);
 }
 
@@ -122,8 +122,12 @@ void Mixer::obey_next(SampleTime now, bool silenced) {
     commands_.pop();
 }
 
+// The oldest voice makes room, silenced where it stands. It is left to the next mix to drop, or to a start
+// that finds the spare room full: moving all the others down at every start would take longer than a block
+// when every row restarts at once.
 void Mixer::obey(const AudioCommand::Start& start) {
-    if (voices_.size() == voice_limit) voices_.erase(voices_.begin());
+    if (voices_.size() - made_room_ == voice_limit) voices_[made_room_++].cut();
+    if (voices_.size() == voices_.capacity()) drop_ended();
     const auto speed = static_cast<std::uint64_t>(std::ldexp(start.pitch, fraction_bits));
     voices_.push_back({start.voice, start.sample, start.bank, 0, speed});
 }
@@ -147,7 +151,12 @@ void Mixer::mix(std::span<float> out) {
     std::ranges::fill(out, 0.0F);
     for (Playing& playing : voices_)
         playing.mix_into(out, master_gain_ * bank_gains_[playing.bank] / full_scale);
+    drop_ended();
+}
+
+void Mixer::drop_ended() {
     std::erase_if(voices_, [](const Playing& playing) { return playing.samples_left() == 0; });
+    made_room_ = 0;
 }
 
 // A voice that is stopped before its first sample was never heard, and is not heard now: faded in and out,

@@ -45,6 +45,10 @@ private:
         int fade_left = fade;
 
         void stop();
+        void cut() {
+            stopping = true;
+            fade_left = 0;
+        }
         std::size_t samples_left() const;
         void mix_into(std::span<float> out, float gain);
     };
@@ -59,6 +63,7 @@ private:
     void obey(const AudioCommand::SetBankGain& set) { bank_gains_[set.bank] = set.gain; }
     void obey(const AudioCommand::SetMasterGain& set) { master_gain_ = set.gain; }
     void mix(std::span<float> out);
+    void drop_ended();
 
     moodycamel::ReaderWriterQueue<AudioCommand> commands_;
     std::uint64_t posted_ = 0;                       ///< Known to the posting side only.
@@ -72,6 +77,7 @@ private:
     SampleTime last_stamp_ = 0;    ///< The time that the last command carried,
     SampleTime last_obeyed_ = 0;   ///< and the time at which it was obeyed.
     std::vector<Playing> voices_;  ///< In the order they started, which is the order of their handles.
+    std::size_t made_room_ = 0;    ///< How many of the first voices were cut for others since the last mix.
     std::array<float, bank_limit> bank_gains_{};
     float master_gain_ = 1;
     Limiter limiter_;
