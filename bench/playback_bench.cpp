@@ -57,11 +57,11 @@ void mixer(benchmark::State& state) {
 }
 BENCHMARK(mixer)->Arg(1380)->Arg(64);
 
-/// Every voice that the mixer has room for, sounding from long samples, and then a stall: the frames that
-/// come after it queue twelve frames of dense steps at once.
+/// Every voice that the mixer has room for, sounding from long samples, and dense steps that a stall of the
+/// frames has left in the queue.
 class Crowd {
 public:
-    static constexpr int stalled_frames = 12;
+    static constexpr rt::SampleTime stalled_frames = 12;
     static constexpr int starts_per_frame = 200;
 
     Crowd() {
@@ -73,13 +73,14 @@ public:
         }
     }
 
-    /// Leaves the steps queued, and the present at the frame after them.
+    /// Every voice sounds while the frames stand still for twelve frames' time. Then those frames run at
+    /// once, and their steps wait in the queue; the present is the frame after them.
     void stall() {
         const rt::SampleTime start = mixer_.rendered();
         audio_.begin_frame(start);
         for (std::size_t i = 0; i < rt::Mixer::voice_limit; ++i) start_a_row(false);
         play_until(start + stalled_frames * rt::samples_per_frame);
-        for (int frame = 0; frame < stalled_frames; ++frame) {
+        for (rt::SampleTime frame = 0; frame < stalled_frames; ++frame) {
             audio_.begin_frame(start + frame * rt::samples_per_frame);
             for (int i = 0; i < starts_per_frame; ++i) start_a_row(true);
         }
@@ -126,9 +127,9 @@ private:
         while (mixer_.rendered() < time) mixer_.render(block_);
     }
 
-    const SampleSet samples_ = SampleSet::from_folder(ZEMBLO_ASSETS_DIR "/samples");
     rt::Mixer mixer_;
     rt::Audio audio_{mixer_};
+    const SampleSet samples_ = SampleSet::from_folder(ZEMBLO_ASSETS_DIR "/samples");
     AppState state_;
     Unlit unlit_;
     Voices voices_{state_, audio_, samples_, unlit_};
