@@ -77,7 +77,7 @@ private:
     SampleTime last_stamp_ = 0;    ///< The time that the last command carried,
     SampleTime last_obeyed_ = 0;   ///< and the time at which it was obeyed.
     std::vector<Playing> voices_;  ///< In the order they started, which is the order of their handles.
-    std::size_t made_room_ = 0;    ///< How many of the first voices were cut for others since the last mix.
+    std::size_t made_room_ = 0;  ///< How many of the first voices were cut for others and wait to be dropped.
     std::array<float, bank_limit> bank_gains_{};
     float master_gain_ = 1;
     Limiter limiter_;
