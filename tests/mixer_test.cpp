@@ -222,8 +222,10 @@ TEST_F(Mixing, KeepsTheGainsBeforeAStopWantedAtOnceAndAllWhenThereIsNone) {
     }
     const SampleTime early = stop + 4 * block;
     render_until(early);
+    // What sounded fades, what was queued is never heard, and the gain set before the stop holds.
+    const auto faded = out.begin() + stop + Limiter::delay + Mixer::fade;
     EXPECT_GT(out[stop + Limiter::delay], 0.25F);
-    EXPECT_THAT(std::span(out).subspan(stop + Limiter::delay + Mixer::fade, block), Each(0.25F));
+    EXPECT_THAT(std::vector(faded, faded + block), Each(0.25F));
 
     // With no stop of its own, all that it takes along is heard.
     audio.begin_frame(early);
