@@ -42,6 +42,7 @@ const std::vector<Row> rows{
     {"Notes lost or doubled in those stalls", "strays_200", "notes"},
     {"Touch on a label to its sound, mean", "label_delay", "ms", 50},
     {"The same, at worst", "label_delay_worst", "ms"},
+    {"Slowest block of a label's drain", "drain_worst_ms", "ms", 1, "block_ms"},
     {"Launch to first frame, full store", "first_frame", "ms", 500},
     {"Resident memory, full store", "resident", "MB", 150},
     {"Idle on the grid, under Xvfb", "idle_grid", "% of a core", 5},

@@ -5,6 +5,7 @@
 
 #include "figures.h"
 #include "headless/memory_file.h"
+#include "playback/preview.h"
 #include "playback/row_sound.h"
 #include "runtime/random.h"
 #include "support/onsets.h"
@@ -55,6 +56,104 @@ void mixer(benchmark::State& state) {
     report(state, fmt::format("core_{}", voices.size()), 100 * (thread_seconds() - start) / played);
 }
 BENCHMARK(mixer)->Arg(1380)->Arg(64);
+
+/// Every voice that the mixer has room for, sounding from long samples, and dense steps that a stall of the
+/// frames has left in the queue.
+class Crowd {
+public:
+    static constexpr rt::SampleTime stalled_frames = 12;
+    static constexpr int starts_per_frame = 200;
+
+    Crowd() {
+        voices_.prepare();
+        // The kits' sounds are short, and would end before they are stopped.
+        for (const Instrument instrument : Instrument::all()) {
+            for (int row = 0; is_pitched(instrument) && row < grid_height; ++row)
+                rows_.emplace_back(instrument, row);
+        }
+    }
+
+    /// Every voice sounds while the frames stand still for twelve frames' time. Then those frames run at
+    /// once, and their steps wait in the queue; the present is the frame after them.
+    void stall() {
+        const rt::SampleTime start = mixer_.rendered();
+        audio_.begin_frame(start);
+        for (std::size_t i = 0; i < rt::Mixer::voice_limit; ++i) start_a_row(false);
+        play_until(start + stalled_frames * rt::samples_per_frame);
+        for (rt::SampleTime frame = 0; frame < stalled_frames; ++frame) {
+            audio_.begin_frame(start + frame * rt::samples_per_frame);
+            for (int i = 0; i < starts_per_frame; ++i) start_a_row(true);
+        }
+        audio_.begin_frame(start + stalled_frames * rt::samples_per_frame);
+    }
+
+    /// As a note label plays it.
+    void play_a_label() {
+        preview_.timeline_play_once_new();
+        preview_.play_beat_inst_once_new(0, first_row(state_.octave));
+    }
+
+    /// In seconds of this thread, until all that the stall queued is due.
+    double slowest_block() {
+        const rt::SampleTime all_due =
+            mixer_.rendered() + rt::Mixer::lead + stalled_frames * rt::samples_per_frame;
+        double slowest = 0;
+        while (mixer_.rendered() < all_due) {
+            const double before = thread_seconds();
+            mixer_.render(block_);
+            slowest = std::max(slowest, thread_seconds() - before);
+        }
+        return slowest;
+    }
+
+    void silence() {
+        voices_.stop_all();
+        play_until(mixer_.rendered() + rt::Mixer::lead + rt::Mixer::fade);
+    }
+
+private:
+    struct Unlit final : LightShow {
+        void icon_colours(Instrument /*instrument*/, PitchClass /*note*/) override {}
+    };
+
+    /// A step stops the note that the row's slot holds; the first notes sound on beside each other.
+    void start_a_row(bool stopping) {
+        const auto [instrument, row] = rows_[next_row_++ % rows_.size()];
+        if (stopping) voices_.stop_voice(instrument, row);
+        voices_.start_note(instrument, row);
+    }
+
+    void play_until(rt::SampleTime time) {
+        while (mixer_.rendered() < time) mixer_.render(block_);
+    }
+
+    rt::Mixer mixer_;
+    rt::Audio audio_{mixer_};
+    const SampleSet samples_ = SampleSet::from_folder(ZEMBLO_ASSETS_DIR "/samples");
+    AppState state_;
+    Unlit unlit_;
+    Voices voices_{state_, audio_, samples_, unlit_};
+    Preview preview_{state_, voices_, audio_};
+    std::vector<std::pair<Instrument, int>> rows_;
+    std::size_t next_row_ = 0;
+    std::array<float, AudioDevice::block> block_{};
+};
+
+/// Each iteration is a label's note after a stall, which takes along all that the stall queued, in the block
+/// that follows it.
+void label_drain(benchmark::State& state) {
+    Crowd crowd;
+    double slowest = 0;
+    while (state.KeepRunning()) {
+        crowd.stall();
+        crowd.play_a_label();
+        slowest = std::max(slowest, crowd.slowest_block());
+        crowd.silence();
+    }
+    report(state, "drain_worst_ms", 1000 * slowest);
+    report(state, "block_ms", 1000.0 * AudioDevice::block / rt::sample_rate);
+}
+BENCHMARK(label_drain)->Iterations(10);
 
 void rendered_timing(benchmark::State& state) {
     double worst = 0;

@@ -124,6 +124,21 @@ TEST_F(Mixing, DropsNoneOfAFullSongsVoicesWhenAllRestartAtOnce) {
     EXPECT_EQ(out.back() * 32768, 1380);
 }
 
+TEST_F(Mixing, KeepsTheNewestVoicesWhenMoreStartThanItHasRoomFor) {
+    const Sample older = level(2);
+    const Sample newer = level(1);
+    for (const std::size_t more : {std::size_t{1}, Mixer::voice_limit + 10}) {
+        Mixer fresh_mixer;
+        Audio fresh_audio(fresh_mixer);
+        fresh_audio.load_bank(1);
+        for (std::size_t i = 0; i < more; ++i) fresh_audio.start(older, 1, 1);
+        for (std::size_t i = 0; i < Mixer::voice_limit; ++i) fresh_audio.start(newer, 1, 1);
+        std::vector<float> out(Mixer::lead + 1000);
+        fresh_mixer.render(out);
+        EXPECT_EQ(out.back() * 32768, Mixer::voice_limit) << more;
+    }
+}
+
 TEST_F(Mixing, TurnsADenseMixDownWithoutClippingItAndThenRecovers) {
     const Sample source = tone(220);
     for (int i = 0; i < 200; ++i) audio.start(source, 1, 1);
@@ -183,6 +198,45 @@ TEST_F(Mixing, DoesAtTheNextBlockWhatIsWantedAtOnceAndDropsWhatWasPostedBeforeIt
     EXPECT_EQ(out[block + 100 + Mixer::lead - 1], 0.5F);
     EXPECT_EQ(out[block + 100 + Mixer::lead], 0.5F + 0.0625F);
     EXPECT_THAT(out, Each(AnyOf(0.0F, 0.5F, 0.5F + 0.0625F)));  // not a sample of the earlier one
+}
+
+TEST_F(Mixing, KeepsTheGainsBeforeAStopWantedAtOnceAndAllWhenThereIsNone) {
+    constexpr std::size_t block = 256;
+    const Sample sounding = level(1024);
+    const Sample queued = level(2048);
+    std::vector<float> out(4 * Mixer::lead);
+    const auto render_until = [&](SampleTime end) {
+        while (mixer.rendered() < end) mixer.render(std::span(out).subspan(mixer.rendered(), block));
+    };
+    audio.start(sounding, 2, 1);
+    const SampleTime stop = Mixer::lead + 2 * block;
+    render_until(stop);
+
+    audio.begin_frame(stop);
+    audio.start(queued, 2, 1);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.set_bank_gain(1, 0.5);
+        audio.stop_all();
+        audio.start(half, 1, 1);
+    }
+    const SampleTime early = stop + 4 * block;
+    render_until(early);
+    // What sounded fades, what was queued is never heard, and the gain set before the stop holds.
+    const auto faded = out.begin() + stop + Limiter::delay + Mixer::fade;
+    EXPECT_GT(out[stop + Limiter::delay], 0.25F);
+    EXPECT_THAT(std::vector(faded, faded + block), Each(0.25F));
+
+    // With no stop of its own, all that it takes along is heard.
+    audio.begin_frame(early);
+    audio.start(queued, 2, 1);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.start(sounding, 2, 1);
+    }
+    render_until(early + block);
+    EXPECT_EQ(out[early + Limiter::delay - 1], 0.25F);
+    EXPECT_EQ(out[early + Limiter::delay], 0.25F + 0.0625F + 0.03125F);
 }
 
 TEST_F(Mixing, TakesCommandsFromAnotherThreadWhileItRenders) {

@@ -1,4 +1,5 @@
 #include "playback/row_sound.h"
+#include "runtime/mixer.h"
 #include "support/composer_fixture.h"
 #include "support/opened_song.h"
 
@@ -332,6 +333,29 @@ TEST_F(Playing, ALabelInterruptsTheSoundButNotTheSong) {
     EXPECT_THAT(sound.sounding(), ElementsAre("piano_c_03 1.914"));
     run_to_step(1);
     EXPECT_THAT(sound.sounding(), IsEmpty());
+}
+
+// What is wanted at once takes along all that was queued before it, so the note must silence that first.
+TEST(Preview, ANoteOnItsOwnBringsNoStepOfTheSongForward) {
+    struct Unlit final : LightShow {
+        void icon_colours(Instrument /*instrument*/, PitchClass /*note*/) override {}
+    } unlit;
+    AppState state;
+    rt::Mixer mixer;
+    rt::Audio audio(mixer);
+    Voices voices(state, audio, click_samples(), unlit);
+    Preview preview(state, voices, audio);
+    voices.prepare();
+    voices.start_note(drums, 0);
+    preview.play_beat_inst_once_new(0, 0);
+
+    std::vector<float> out(2 * rt::Mixer::lead);
+    for (std::size_t at = 0; at < out.size(); at += 256) mixer.render(std::span(out).subspan(at, 256));
+    std::vector<std::pair<std::size_t, float>> heard;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != 0) heard.emplace_back(i, out[i]);
+    }
+    EXPECT_THAT(heard, ElementsAre(std::pair<std::size_t, float>(rt::Limiter::delay, 0.25F)));
 }
 
 TEST(OneShot, PlaysTheFirstColumnForOneStepAndLeavesTheWindowOnItsBar) {

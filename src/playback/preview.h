@@ -5,8 +5,8 @@
 namespace zemblo {
 
 /// Sounds one note of the current instrument, just as a step would, but as soon as it can: the user is
-/// waiting to hear it. The press and the note each silence everything first, so no note of a running song is
-/// heard out of its time. The clock plays on, and its steps keep to their samples.
+/// waiting to hear it. Each call here is wanted at once and begins by silencing everything, so no note of a
+/// running song is heard out of its time. The clock plays on, and its steps keep to their samples.
 class Preview {
 public:
     Preview(AppState& state, Voices& voices, rt::Audio& audio)
@@ -27,6 +27,7 @@ public:
     /// Plays row `index` of the octave page whose first row is `offset`. It lights no icon.
     void play_beat_inst_once_new(int index, int offset) {
         const rt::Audio::AtOnce at_once(audio_);
+        voices_.stop_all();
         voices_.apply_volumes();
         voices_.start_unlit_note(state_.instrument, offset + index);
     }

@@ -12,7 +12,8 @@ namespace rt {
 class Audio {
 public:
     /// While one lives, what is posted is done at once, for a sound that someone is waiting to hear. What was
-    /// posted before is done with it, early, so what this posts should begin with a stop.
+    /// posted before is done with it, early, so what this posts must begin by stopping all sound: then none
+    /// of that is heard out of its time, and the mixer need not start what the stop would end unheard.
     class AtOnce {
     public:
         explicit AtOnce(Audio& audio) : audio_(audio), was_(std::exchange(audio.at_once_, true)) {}

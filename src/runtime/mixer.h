@@ -45,12 +45,17 @@ private:
         int fade_left = fade;
 
         void stop();
+        void cut() {
+            stopping = true;
+            fade_left = 0;
+        }
         std::size_t samples_left() const;
         void mix_into(std::span<float> out, float gain);
     };
 
     SampleTime due_time(const AudioCommand& command) const;
-    void obey_next(SampleTime now);
+    /// A command that a stop of everything follows in the same drain is `silenced`.
+    void obey_next(SampleTime now, bool silenced = false);
     void obey(const AudioCommand::Start& start);
     void obey(const AudioCommand::Stop& stop);
     void obey(const AudioCommand::StopBank& stop);
@@ -58,15 +63,21 @@ private:
     void obey(const AudioCommand::SetBankGain& set) { bank_gains_[set.bank] = set.gain; }
     void obey(const AudioCommand::SetMasterGain& set) { master_gain_ = set.gain; }
     void mix(std::span<float> out);
+    void drop_ended();
 
     moodycamel::ReaderWriterQueue<AudioCommand> commands_;
+    std::uint64_t posted_ = 0;                       ///< Known to the posting side only.
     std::atomic<std::uint64_t> at_once_posted_ = 0;  ///< Counted after they are in the queue.
+    /// The number that the latest stop of everything wanted at once had among all commands, counting from 1.
+    std::atomic<std::uint64_t> last_silence_ = 0;
     std::uint64_t at_once_obeyed_ = 0;
+    std::uint64_t taken_ = 0;  ///< Of all commands.
     std::atomic<SampleTime> rendered_ = 0;
 
     SampleTime last_stamp_ = 0;    ///< The time that the last command carried,
     SampleTime last_obeyed_ = 0;   ///< and the time at which it was obeyed.
     std::vector<Playing> voices_;  ///< In the order they started, which is the order of their handles.
+    std::size_t made_room_ = 0;  ///< How many of the first voices were cut for others and wait to be dropped.
     std::array<float, bank_limit> bank_gains_{};
     float master_gain_ = 1;
     Limiter limiter_;
