@@ -42,6 +42,14 @@ protected:
         EXPECT_EQ(read_file(song_file()), songs);
     }
 
+    /// Starts another copy with this data home, beside the one that runs, and sees it refused.
+    void expect_a_second_copy_refused(const fs::path& data_home) {
+        Process second(folder.path(), {executable},
+                       {"XDG_DATA_HOME=" + data_home.string(), "SDL_VIDEODRIVER=dummy"});
+        EXPECT_GT(second.wait(), 0);
+        EXPECT_THAT(second.output(), HasSubstr("already running"));
+    }
+
     void expect_refusal(const std::string& message) {
         EXPECT_GT(process->wait(), 0);
         EXPECT_THAT(process->output(), HasSubstr(message));
@@ -121,10 +129,7 @@ TEST_F(RealProgram, MakesItsFoldersForTheUserAloneAndLeavesAnotherModeAlone) {
 TEST_F(RealProgram, LetsOnlyOneCopyUseASongFile) {
     start();
     ASSERT_TRUE(drew_a_frame());
-    Process second(folder.path(), {executable},
-                   {"XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=dummy"});
-    EXPECT_GT(second.wait(), 0);
-    EXPECT_THAT(second.output(), HasSubstr("already running"));
+    expect_a_second_copy_refused(folder.path());
     EXPECT_TRUE(fs::is_empty(song_file().parent_path()));
     EXPECT_TRUE(process->running());
 }
@@ -146,10 +151,7 @@ protected:
         const fs::path left_over = second / "zemblo/song_db.ini.tmp";
         write_file(left_over, "[grid11]\ncell_0_");
 
-        Process copy(folder.path(), {executable},
-                     {"XDG_DATA_HOME=" + second.string(), "SDL_VIDEODRIVER=dummy"});
-        EXPECT_GT(copy.wait(), 0);
-        EXPECT_THAT(copy.output(), HasSubstr("already running"));
+        expect_a_second_copy_refused(second);
         EXPECT_TRUE(fs::exists(left_over)) << "the second copy cleared a temporary";
         EXPECT_EQ(read_file(song_file()), past_the_tutorial);
         EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
