@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <regex>
 #include <system_error>
 
@@ -25,7 +26,6 @@
 #include "host/measurement_client.h"
 #include "host/sdl_library.h"
 #include "runtime/disk_file.h"
-#include "runtime/file_lock.h"
 
 namespace zemblo {
 namespace {
@@ -57,21 +57,28 @@ void parse_size(const std::string& text, WindowOptions& options) {
     throw std::runtime_error(message);
 }
 
+std::filesystem::path songs_folder() try {
+    return data_folder("zemblo");
+} catch (const std::exception& error) {
+    cannot_start(error.what());
+}
+
+/// Why another copy, or the folder, keeps this one from the songs: nothing if it may run on them. A refused
+/// claim keeps nothing, as its box may stay up long after the copy that holds the songs has ended.
+std::optional<std::string> claim(rt::DiskFile& song_file) try {
+    if (const auto holder = song_file.claim())
+        return fmt::format("another copy is already running on {}", holder->string());
+    return std::nullopt;
+} catch (const std::system_error& error) {
+    return error.what();
+}
+
 int run(const WindowOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may leave
     end_at_once_on_signals();
     const SdlLibrary sdl;
-    const std::filesystem::path song_path = data_folder("zemblo") / SongStore::file_name;
-    const rt::FileLock lock = [&] {
-        try {
-            return rt::FileLock(song_path);
-        } catch (const std::system_error& error) {
-            cannot_start(error.what());
-        }
-    }();
-    if (const auto& holder = lock.taken_elsewhere())
-        cannot_start(fmt::format("another copy is already running on {}", holder->string()));
-    rt::DiskFile song_file(song_path);
+    rt::DiskFile song_file(songs_folder() / SongStore::file_name);
+    if (const std::optional<std::string> refusal = claim(song_file)) cannot_start(*refusal);
     song_file.clear_leftovers();
 
     const std::filesystem::path assets = find_assets();

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 #include <csignal>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "runtime/disk_file.h"
-#include "runtime/file_lock.h"
 #include "runtime/random.h"
 #include "support/notes.h"
 #include "support/opened_song.h"
@@ -25,6 +26,10 @@ int calls_left = -1;
 bool creating_refused = false;
 /// Whether locks are refused, as on a file system that has none.
 bool locking_refused = false;
+/// Done once, just before the next lock on a file (not a folder) is tried.
+std::function<void()> before_locking_a_file;
+/// A folder that can be passed through but not listed, as one of mode 0711 is to all but its owner and root.
+std::filesystem::path unlistable;
 
 template <class Call>
 auto unless_disk_is_full(Call call) -> decltype(call()) {
@@ -50,7 +55,7 @@ int __real_rename(const char* from, const char* to);
 int __real_flock(int file, int operation);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    if (creating_refused && (flags & O_CREAT) != 0) {
+    if ((creating_refused && (flags & O_CREAT) != 0) || (path == unlistable && (flags & O_DIRECTORY) != 0)) {
         errno = EACCES;
         return -1;
     }
@@ -75,6 +80,9 @@ int __wrap_flock(int file, int operation) {
         errno = ENOLCK;
         return -1;
     }
+    struct stat found {};
+    if (before_locking_a_file && fstat(file, &found) == 0 && S_ISREG(found.st_mode))
+        std::exchange(before_locking_a_file, {})();
     return __real_flock(file, operation);
 }
 }
@@ -98,6 +106,7 @@ public:
         calls_left = -1;
         creating_refused = false;
         locking_refused = false;
+        unlistable.clear();
     }
 
 protected:
@@ -114,9 +123,13 @@ protected:
     }
 
     /// Makes call `step` of a save fail, and sees what follows. False if the save has made fewer calls.
-    bool fail_at_call(Instrument edited, int step) {
-        SCOPED_TRACE(testing::Message() << "instrument " << edited << ", call " << step);
+    bool fail_at_call(Instrument edited, int step, bool claimed) {
+        SCOPED_TRACE(testing::Message()
+                     << "instrument " << edited << ", call " << step << (claimed ? ", claimed" : ""));
         fs::remove(path);
+        if (claimed) {
+            EXPECT_EQ(file.claim(), std::nullopt);
+        }
         OpenedSong opened(file);
         opened.edit(0, 0);
         opened.state.instrument = edited;
@@ -252,11 +265,14 @@ TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
 }
 
 TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
-    for (const Instrument edited : {piano, drums}) {  // a patch, and a replacement
-        int step = 0;
-        while (fail_at_call(edited, step)) ++step;
-        calls_left = -1;
-        EXPECT_GE(step, 3) << "the failures were not injected";
+    for (const bool claimed : {false, true}) {
+        for (const Instrument edited : {piano, drums}) {  // a patch, and a replacement
+            int step = 0;
+            while (fail_at_call(edited, step, claimed)) ++step;
+            calls_left = -1;
+            // A claimed file is open already.
+            EXPECT_GE(step, claimed && edited == piano ? 2 : 3) << "the failures were not injected";
+        }
     }
 }
 
@@ -324,49 +340,171 @@ TEST_F(Durability, EveryNameForATemporaryTakenIsToldWithTheFolder) {
     EXPECT_THAT(stored(piano), SizeIs(2));
 }
 
-/// Song files as two data folders name them, where the second's is a link to the first's.
-class SongFileLock : public Durability {
+/// The song files of data folders `a`, `b` and others, as users lay them out.
+class SongFileClaim : public Durability {
 protected:
-    SongFileLock() {
-        write_file(path, "");
-        fs::create_directory(folder / "other");
-        fs::create_symlink(path, linked);
+    /// A data folder's song file, with the folder made.
+    fs::path song_file_of(std::string_view name) {
+        fs::create_directories(folder / name);
+        return folder / name / SongStore::file_name;
     }
 
-    fs::path linked = folder / "other" / SongStore::file_name;
+    /// A file elsewhere, with its folder made.
+    fs::path songs(const fs::path& where, std::string_view text = "") {
+        const fs::path made = folder.path() / where;
+        fs::create_directories(made.parent_path());
+        write_file(made, text);
+        return fs::canonical(made);
+    }
+
+    fs::path a = song_file_of("a");
+    fs::path b = song_file_of("b");
 };
 
-TEST_F(SongFileLock, OneCopyRunsOnAFileWhicheverPathReachesIt) {
-    const fs::path holder = fs::canonical(folder.path());
-    for (const auto& [first, second, held] :
-         {std::tuple{path, linked, holder}, std::tuple{linked, path, folder.path()},
-          std::tuple{linked, linked, folder / "other"}, std::tuple{path, path, folder.path()}}) {
-        SCOPED_TRACE(first.string() + " then " + second.string());
-        const rt::FileLock running(first);
-        EXPECT_EQ(running.taken_elsewhere(), std::nullopt);
-        EXPECT_THAT(rt::FileLock(second).taken_elsewhere(), Optional(held));
+TEST_F(SongFileClaim, OnlyOneCopyRunsOnAFileWhateverNamesItAndTwoFilesNeverStandInEachOthersWay) {
+    struct Setup {
+        const char* what;
+        std::function<std::optional<fs::path>()>
+            lay_out;  ///< What the copy on `b` is refused for, if anything.
+    };
+    const auto none = std::optional<fs::path>();
+    const std::vector<Setup> setups{
+        {"one data folder",
+         [&] {
+             b = a;
+             return a.parent_path();
+         }},
+        {"a link to the other's file",
+         [&] {
+             write_file(a, "");
+             fs::create_symlink(a, b);
+             return fs::canonical(a);
+         }},
+        {"the other's link to this one's file",
+         [&] {
+             write_file(b, "");
+             fs::create_symlink(b, a);
+             return b;
+         }},
+        {"links both ways, to other files",
+         [&] {
+             fs::create_symlink(songs("b/a.ini"), a);
+             fs::create_symlink(songs("a/b.ini"), b);
+             return none;
+         }},
+        {"one folder elsewhere, with a file for each",
+         [&] {
+             fs::create_symlink(songs("s/a.ini"), a);
+             fs::create_symlink(songs("s/b.ini"), b);
+             return none;
+         }},
+        {"a hard link",
+         [&] {
+             write_file(a, "");
+             fs::create_hard_link(a, b);
+             return b;
+         }},
+        {"a chain of links",
+         [&] {
+             write_file(a, "");
+             fs::create_symlink(a, folder / "c");
+             fs::create_symlink(folder / "c", b);
+             return fs::canonical(a);
+         }},
+        {"a link within its folder, and one to that",
+         [&] {
+             fs::create_symlink(songs("a/song_db.ini.tmp5"), a);
+             fs::create_symlink(a, b);
+             return fs::canonical(a);
+         }},
+        {"files in a folder that can be passed through but not listed",
+         [&] {
+             fs::create_symlink(songs("t/a.ini"), a);
+             fs::create_symlink(songs("t/b.ini"), b);
+             unlistable = fs::canonical(folder / "t");
+             return none;
+         }},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        const std::optional<fs::path> refused_for = setup.lay_out();
+        auto running = std::make_unique<rt::DiskFile>(a);
+        ASSERT_EQ(running->claim(), std::nullopt);
+        rt::DiskFile later(b);
+        EXPECT_EQ(later.claim(), refused_for);
+
+        running.reset();  // a refused claim has kept nothing in the way
+        EXPECT_EQ(later.claim(), std::nullopt);
+
+        unlistable.clear();
+        for (const char* name : {"a", "b", "c", "s", "t"}) fs::remove_all(folder / name);
+        a = song_file_of("a");
+        b = song_file_of("b");
     }
 }
 
-TEST_F(SongFileLock, ALinkWithinTheFolderIsOneClaim) {
-    const fs::path songs = path.string() + ".tmp5";
-    fs::remove(linked);
-    fs::rename(path, songs);
-    fs::create_symlink(songs.filename(), path);
-    EXPECT_EQ(rt::FileLock(path).taken_elsewhere(), std::nullopt);
+TEST_F(SongFileClaim, GoesWithTheFileThatAReplacementPutsInItsPlace) {
+    write_file(a, "");
+    fs::create_symlink(a, b);
+    rt::DiskFile running(a);
+    ASSERT_EQ(running.claim(), std::nullopt);
+    OpenedSong opened(running);
+
+    // The later copy has opened the file, and the running one replaces it before the lock is tried.
+    before_locking_a_file = [&] { save_two_sections(opened); };
+    EXPECT_EQ(rt::DiskFile(b).claim(), fs::canonical(a));
+    EXPECT_FALSE(before_locking_a_file) << "nothing was replaced";
+    EXPECT_THAT(opened.failures, IsEmpty());
 }
 
-TEST_F(SongFileLock, WithoutLocksOnlyAPlainFolderRuns) {
+TEST_F(SongFileClaim, ReadsAndWritesOnlyTheFileClaimedWhereverTheNameLeadsLater) {
+    fs::create_symlink(folder / "b" / SongStore::file_name, a);
+    rt::DiskFile broken(a);
+    ASSERT_EQ(broken.claim(), std::nullopt);
+    const fs::path appeared = songs("b/song_db.ini", "[grid11]\ncell_0_24=1\n");
+    OpenedSong opened(broken);
+    ASSERT_THAT(opened.failures, SizeIs(1));
+    EXPECT_EQ(opened.failures[0].kind, Failure::Kind::read);
+    opened.edit(0, 0);
+    EXPECT_EQ(read_file(appeared), "[grid11]\ncell_0_24=1\n");
+}
+
+TEST_F(SongFileClaim, WithoutLocksOnlyAPlainFolderRuns) {
     locking_refused = true;
-    EXPECT_EQ(rt::FileLock(path).taken_elsewhere(), std::nullopt);
+    write_file(a, "");
+    EXPECT_EQ(rt::DiskFile(a).claim(), std::nullopt);
+    fs::create_symlink(a, b);
     try {
-        const rt::FileLock running(linked);
+        rt::DiskFile(b).claim();
         ADD_FAILURE() << "ran unlocked";
     } catch (const std::system_error& error) {
-        EXPECT_THAT(error.what(),
-                    HasSubstr(fmt::format("cannot lock {}, which holds the file that {} leads to",
-                                          fs::canonical(folder.path()).string(), linked.string())));
+        EXPECT_THAT(error.what(), HasSubstr(fmt::format("cannot lock {}, which {} leads to",
+                                                        fs::canonical(a).string(), b.string())));
     }
+}
+
+TEST_F(SongFileClaim, ClearsWhatReplacementsLeftBesideTheFileClaimedButNothingElse) {
+    const fs::path target = songs("s/a.ini", "[grid11]\ncell_0_24=1\n");
+    fs::create_symlink(target, a);
+    const fs::path outside = songs("outside.ini", "[mine]\n");
+    const fs::path cut_short = target.string() + ".tmp";
+    const std::vector<fs::path> kept{target.string() + ".tmp3", target.parent_path() / "song_db.ini.tmp",
+                                     target.string() + ".tmp7"};
+    write_file(cut_short, "[grid11]\ncell_0_");
+    fs::create_symlink(outside, kept[0]);
+    write_file(kept[1], "someone else's");
+    fs::create_symlink(target, kept[2]);
+
+    rt::DiskFile unclaimed(a);
+    unclaimed.clear_leftovers();
+    EXPECT_TRUE(fs::exists(cut_short)) << "cleared without a claim";
+    rt::DiskFile claimed(a);
+    ASSERT_EQ(claimed.claim(), std::nullopt);
+    claimed.clear_leftovers();
+    EXPECT_FALSE(fs::exists(cut_short));
+    for (const fs::path& other : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(other))) << other;
+    EXPECT_EQ(read_file(outside), "[mine]\n");
+    EXPECT_THAT(notes_in(OpenedSong(claimed).song.grids[piano]), ElementsAre(Note{0, 24}));
 }
 
 TEST_F(Durability, AFileThatCannotBeReadIsNeverWrittenOver) {

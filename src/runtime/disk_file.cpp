@@ -1,11 +1,13 @@
 #include "runtime/disk_file.h"
 
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "runtime/descriptor.h"
 
@@ -32,6 +34,49 @@ Descriptor opened(const fs::path& path, int flags) {
     return Descriptor(checked(::open(path.c_str(), flags | O_CLOEXEC)));
 }
 
+struct stat status_of(const Descriptor& file) {
+    struct stat found {};
+    checked(::fstat(file.get(), &found));
+    return found;
+}
+
+bool same_file(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Why the file could not be locked for this descriptor alone, or 0. EWOULDBLOCK: another claim holds it.
+int lock(const Descriptor& file) {
+    return ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+/// The file that a name leads to, opened, or nothing where nothing at all stands at the name. Throws why
+/// what stands there cannot be read: a folder, a device, a broken link.
+std::optional<Descriptor> open_existing(const fs::path& path, int flags) {
+    // Without waiting, in case a pipe stands there.
+    const int number = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat link {};
+    if (number < 0 && errno == ENOENT && ::lstat(path.c_str(), &link) != 0) return std::nullopt;
+    Descriptor file(checked(number));
+    const struct stat found = status_of(file);
+    if (S_ISDIR(found.st_mode)) throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(found.st_mode)) throw std::system_error(std::make_error_code(std::errc::not_supported));
+    return file;
+}
+
+/// All that the file holds.
+std::string read_whole(const Descriptor& file) {
+    const auto size = static_cast<std::uintmax_t>(status_of(file).st_size);
+    if (size > largest_file) throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (const auto count = checked(
+               ::pread(file.get(), bytes.data() + filled, size - filled, static_cast<off_t>(filled)))) {
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 void write_at(const Descriptor& file, std::size_t offset, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written =
@@ -42,9 +87,16 @@ void write_at(const Descriptor& file, std::size_t offset, std::string_view bytes
 }
 
 /// The file that a replacement takes the place of.
-fs::path target_of(const fs::path& path) {
+fs::path target_of(const fs::path& path, std::error_code& gone) {
     // A rename would swap a link for a file.
-    return fs::is_symlink(path) ? fs::canonical(path) : fs::absolute(path);
+    return fs::is_symlink(path, gone) ? fs::canonical(path, gone) : fs::absolute(path, gone);
+}
+
+fs::path target_of(const fs::path& path) {
+    std::error_code gone;
+    fs::path target = target_of(path, gone);
+    if (gone) throw std::system_error(gone);
+    return target;
 }
 
 /// Whether a name is one that a replacement of `file` gives its temporary.
@@ -64,7 +116,7 @@ Descriptor create_temporary(const fs::path& target, fs::path& temporary) {
     };
     for (int number = 0; number < temporary_names; ++number) {
         temporary = number == 0 ? stem : stem + std::to_string(number);
-        const int created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int created = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (created >= 0) return Descriptor(created);
         if (errno == EACCES || errno == EPERM) throw refused(errno);
         if (errno != EEXIST) checked(created);
@@ -79,59 +131,142 @@ void sync_folder(const fs::path& path) {
     if (errno != EINVAL) checked(result);
 }
 
-}  // namespace
-
-void DiskFile::clear_leftovers() {
+/// Removes the temporaries that replacements of `file` cut short have left beside it. Never a link, which may
+/// bear the name but is not ours, and never the song file, which a link of that name may lead to.
+void clear_temporaries_of(const fs::path& file, const fs::path& song_file) {
     // A folder that cannot be listed holds nothing that we could clear.
     std::error_code unlisted;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_.parent_path(), unlisted)) {
-        // What a replacement cut short left behind. The rename had not happened, so the file is whole
-        // without it. Never a link, which may bear the name but is not ours, and never the file itself,
-        // which a link of that name may lead to.
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), unlisted)) {
+        // The rename had not happened, so the file is whole without it.
         std::error_code gone;
-        if (is_temporary_of(path_, entry.path().filename().string()) &&
-            fs::is_regular_file(entry.symlink_status(gone)) && !fs::equivalent(entry.path(), path_, gone)) {
+        if (is_temporary_of(file, entry.path().filename().string()) &&
+            fs::is_regular_file(entry.symlink_status(gone)) &&
+            !fs::equivalent(entry.path(), song_file, gone)) {
             ::unlink(entry.path().c_str());
         }
     }
 }
 
-std::string DiskFile::read() try {
-    if (!fs::exists(fs::symlink_status(path_))) return {};
-    const std::uintmax_t size = fs::file_size(path_);  // throws for a folder, a device or a broken link
-    if (size > largest_file) throw std::system_error(std::make_error_code(std::errc::file_too_large));
+/// How often a claim looks again for the file that its name leads to, when a replacement has moved it
+/// between the opening and the lock. Only a name replaced over and over again, on purpose, takes more.
+constexpr int claim_attempts = 100;
 
-    const Descriptor file = opened(path_, O_RDONLY);
-    std::string bytes(size, '\0');
-    std::size_t filled = 0;
-    while (const auto count = checked(::read(file.get(), bytes.data() + filled, size - filled)))
-        filled += count;
-    bytes.resize(filled);
-    return bytes;
+}  // namespace
+
+struct DiskFile::Claim {
+    explicit Claim(const fs::path& named_in) : folder(named_in, O_RDONLY | O_DIRECTORY) {}
+
+    Descriptor folder;
+    /// Where the file lies, or will be made.
+    fs::path target;
+    /// Locked: nothing, where the name led nowhere.
+    std::optional<Descriptor> file;
+    /// Why what stood at the name could not be opened, or 0.
+    int unreadable = 0;
+    /// Why the file could be opened only for reading, or 0.
+    int unwritable = 0;
+};
+
+DiskFile::DiskFile(fs::path path) : path_(std::move(path)) {}
+
+DiskFile::~DiskFile() = default;
+
+std::optional<fs::path> DiskFile::claim() try {
+    claim_.reset();
+    const fs::path folder = path_.parent_path();
+    auto taking = std::make_unique<Claim>(folder);
+    // A file system that has no locks is no reason to refuse a plain folder, as before there were any.
+    if (lock(taking->folder) == EWOULDBLOCK) return folder;
+
+    for (int attempt = 0; attempt < claim_attempts; ++attempt) {
+        taking->target = fs::absolute(path_);
+        try {
+            try {
+                taking->file = open_existing(path_, O_RDWR);
+            } catch (const std::system_error& error) {
+                const int refused = error.code().value();
+                if (refused != EACCES && refused != EROFS) throw;
+                taking->file = open_existing(path_, O_RDONLY);
+                taking->unwritable = refused;
+            }
+        } catch (const std::system_error& error) {
+            taking->unreadable = error.code().value();
+        }
+        if (!taking->file) break;
+
+        std::error_code moved;
+        taking->target = target_of(path_, moved);
+        const int refusal = lock(*taking->file);
+        if (refusal == EWOULDBLOCK) return taking->target;
+        std::error_code unknown;
+        if (refusal != 0 && !fs::equivalent(taking->target.parent_path(), folder, unknown)) {
+            throw std::system_error(
+                refusal, std::generic_category(),
+                fmt::format("cannot lock {}, which {} leads to", taking->target.string(), path_.string()));
+        }
+        // A replacement may have put another file in its place since it was opened.
+        struct stat named {};
+        if (!moved && ::stat(path_.c_str(), &named) == 0 && same_file(named, status_of(*taking->file))) break;
+        taking->file.reset();
+        taking->unwritable = 0;
+        if (attempt + 1 == claim_attempts) {
+            throw std::system_error(
+                EAGAIN, std::generic_category(),
+                fmt::format("cannot lock {}, which is replaced again and again", path_.string()));
+        }
+    }
+    claim_ = std::move(taking);
+    return std::nullopt;
+} catch (const fs::filesystem_error& error) {
+    throw plainly(error);
+}
+
+void DiskFile::clear_leftovers() {
+    clear_temporaries_of(path_, path_);
+    if (claim_ && claim_->file && claim_->target != fs::absolute(path_))
+        clear_temporaries_of(claim_->target, path_);
+}
+
+std::string DiskFile::read() try {
+    if (!claim_) {
+        const std::optional<Descriptor> file = open_existing(path_, O_RDONLY);
+        return file ? read_whole(*file) : std::string();
+    }
+    if (claim_->unreadable != 0) throw std::system_error(claim_->unreadable, std::generic_category());
+    return claim_->file ? read_whole(*claim_->file) : std::string();
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);
 }
 
 bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) try {
-    if (!fs::exists(path_) || fs::file_size(path_) != size) return false;
+    std::optional<Descriptor> named;
+    if (!claim_) named = open_existing(path_, O_WRONLY);
+    const std::optional<Descriptor>& file = claim_ ? claim_->file : named;
+    if (!file) return false;
+    const struct stat found = status_of(*file);
+    if (found.st_nlink == 0 || static_cast<std::size_t>(found.st_size) != size) return false;
+    if (claim_ && claim_->unwritable != 0)
+        throw std::system_error(claim_->unwritable, std::generic_category());
 
-    const Descriptor file = opened(path_, O_WRONLY);
-    for (const Patch& patch : patches) write_at(file, patch.offset, patch.bytes);
-    checked(::fdatasync(file.get()));
+    for (const Patch& patch : patches) write_at(*file, patch.offset, patch.bytes);
+    checked(::fdatasync(file->get()));
     return true;
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);
 }
 
 void DiskFile::replace(std::span<const std::string_view> pieces) try {
-    const fs::path target = target_of(path_);
+    const fs::path target = claim_ ? claim_->target : target_of(path_);
     const fs::file_status old = fs::status(target);
     // A rename would get round a file that its owner has made read-only.
     if (fs::exists(old)) checked(::access(target.c_str(), W_OK));
 
     fs::path temporary;
-    const Descriptor file = create_temporary(target, temporary);
+    Descriptor file = create_temporary(target, temporary);
     try {
+        // Locked before it takes the old file's place, so that the claim goes with the name. Unchecked: a
+        // file system without locks refuses, and a claim that needs them has been refused at its start.
+        if (claim_) lock(file);
         // Unchecked: a file system that has no permissions refuses this.
         if (fs::exists(old)) ::fchmod(file.get(), static_cast<mode_t>(old.permissions()));
         std::size_t offset = 0;
@@ -144,6 +279,10 @@ void DiskFile::replace(std::span<const std::string_view> pieces) try {
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
+    }
+    if (claim_) {
+        claim_->file.emplace(std::move(file));
+        claim_->unwritable = 0;
     }
     sync_folder(target.parent_path());
 } catch (const fs::filesystem_error& error) {
