@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "runtime/audio.h"
+#include "support/allocations.h"
 #include "support/onsets.h"
 
 namespace rt {
@@ -237,6 +238,78 @@ TEST_F(Mixing, KeepsTheGainsBeforeAStopWantedAtOnceAndAllWhenThereIsNone) {
     render_until(early + block);
     EXPECT_EQ(out[early + Limiter::delay - 1], 0.25F);
     EXPECT_EQ(out[early + Limiter::delay], 0.25F + 0.0625F + 0.03125F);
+}
+
+// Only a stop that is wanted at once passes over what comes before it. One of the song's own that follows a
+// label's note keeps to its time, and the note sounds until then.
+TEST_F(Mixing, PlaysANoteWantedAtOnceUntilAStopOfTheSongsThatFollowsIt) {
+    constexpr std::size_t block = 256;
+    std::vector<float> out(Mixer::lead + 1000);
+    mixer.render(std::span(out).first(block));
+
+    audio.begin_frame(block);
+    {
+        const Audio::AtOnce at_once(audio);
+        audio.stop_all();
+        audio.start(half, 1, 1);
+    }
+    audio.advance_to(100);
+    audio.stop_all();
+    for (std::size_t at = block; at < out.size(); at += block)
+        mixer.render(std::span(out).subspan(at, std::min(block, out.size() - at)));
+
+    const auto heard = out.begin() + block + Limiter::delay;
+    const auto stopped = out.begin() + block + 100 + Mixer::lead;
+    EXPECT_THAT(std::vector(heard, stopped), Each(0.5F));
+    EXPECT_LT(*stopped, 0.5F);
+    EXPECT_EQ(stopped[Mixer::fade], 0);
+}
+
+// Every voice sounds when the frames stall, and the frame that runs late starts three times as many again,
+// all overdue, so that one block obeys them together: each start at the limit makes room by silencing the
+// oldest voice. Whether the frame ends in a label's note or not, no block allocates.
+TEST_F(Mixing, NeverAllocatesWhenALateFrameStartsThreeTimesItsVoices) {
+    constexpr std::size_t block = 256;
+    const Sample held = level(1);
+    const std::array<std::pair<const char*, std::function<void(Audio&)>>, 3> endings{{
+        {"nothing wanted at once: the starts come due together", [](Audio&) {}},
+        {"a label's note, whose stop passes over them",
+         [&](Audio& late) {
+             const Audio::AtOnce at_once(late);
+             late.stop_all();
+             late.start(half, 1, 1);
+         }},
+        {"a note wanted at once that stops nothing, and takes them along",
+         [&](Audio& late) {
+             const Audio::AtOnce at_once(late);
+             late.start(half, 1, 1);
+         }},
+    }};
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        Mixer fresh_mixer;
+        Audio fresh_audio(fresh_mixer);
+        fresh_audio.load_bank(1);
+        std::array<float, block> out{};
+        std::size_t allocations = 0;
+        const auto play_until = [&](SampleTime time) {
+            while (fresh_mixer.rendered() < time) {
+                const std::size_t allocated = zemblo::allocations_made();
+                fresh_mixer.render(out);
+                allocations += zemblo::allocations_made() - allocated;
+            }
+        };
+
+        for (std::size_t i = 0; i < Mixer::voice_limit; ++i) fresh_audio.start(held, 1, 1);
+        play_until(Mixer::lead + block);
+        ASSERT_EQ(out.back() * 32768, Mixer::voice_limit);
+
+        fresh_audio.begin_frame(samples_per_frame);
+        for (std::size_t i = 0; i < 3 * Mixer::voice_limit; ++i) fresh_audio.start(held, 1, 1);
+        end(fresh_audio);
+        play_until(fresh_mixer.rendered() + Mixer::lead + 4 * block);
+        EXPECT_EQ(allocations, 0);
+    }
 }
 
 TEST_F(Mixing, TakesCommandsFromAnotherThreadWhileItRenders) {
