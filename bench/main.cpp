@@ -38,6 +38,8 @@ const std::vector<Row> rows{
     {"Onset error, rendered, 20 tempos", "rendered_error", "samples", 1},
     {"Onset error, real program, saving", "error_0", "samples", 1},
     {"Onset error, real program, 20 ms stalls", "error_20", "samples", 1},
+    {"Onset error, real program, syncs of 150 ms", "sync_error_150", "samples", 1},
+    {"Onset error, real program, syncs of 500 ms", "sync_error_500", "samples", 1},
     {"Onset error, after 200 ms stalls", "recovered_200", "samples", 1},
     {"Notes lost or doubled in those stalls", "strays_200", "notes"},
     {"Touch on a label to its sound, mean", "label_delay", "ms", 50},

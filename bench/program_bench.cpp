@@ -1,9 +1,12 @@
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "figures.h"
+#include "headless/memory_file.h"
 #include "support/onsets.h"
+#include "support/opened_song.h"
 #include "support/program.h"
 
 namespace zemblo {
@@ -46,40 +49,87 @@ void idle(benchmark::State& state) {
 }
 BENCHMARK(idle)->Iterations(1);
 
-/// A rim shot loops on every other step while cells of a silent piano are tapped and the view changes.
-/// Each tap's save stalls the frames for as many milliseconds as the argument says. With 0 it goes to the
-/// real disk.
-void stalls(benchmark::State& state) {
+/// The loop that the edits below are made over: a rim shot on every other step, with the piano silent. Every
+/// section of the song is in the file already, in Zemblo's spelling, so that each edit patches it in place.
+struct EditedLoop {
     const Tempo tempo{0.85};
-    const double beat = 2 * samples_per_step(tempo);
-    const VirtualDisplay display;
-    Program program;
-    write_file(program.song_file(), metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");
-    const Words slow_disk{"LD_PRELOAD=" ZEMBLO_SLOW_DISK, fmt::format("STALL_MS={}", state.range(0))};
-    Process& process = display.show(program, state.range(0) > 0 ? slow_disk : Words{});
 
-    while (state.KeepRunning()) {
-        display.click({layout::tool_position(layout::play_all_bar)});
+    EditedLoop() {
+        MemoryFile file(metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");
+        OpenedSong(file).store.save_slot();
+        write_file(program.song_file(), file.bytes);
+    }
+
+    /// The disk made slow by a setting of the preloaded library, or the real disk.
+    static Words slow_disk(const std::string& setting) { return {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, setting}; }
+
+    /// Starts the loop, and makes the edits as it plays. Then finds where each step began.
+    void play(benchmark::State& state, const Words& disk, const std::function<void()>& edit) {
+        Process& process = display.show(program, disk);
+        while (state.KeepRunning()) {
+            display.click({layout::tool_position(layout::play_all_bar)});
+            edit();
+        }
+        process.stop(SIGTERM);
+        times = onsets(program.captured_audio());
+        if (times.size() < 20) state.SkipWithError("the song did not play");
+    }
+
+    double error() const { return worst_onset_error(times, beat); }
+
+    double beat = 2 * samples_per_step(tempo);
+    VirtualDisplay display;
+    Program program;
+    std::vector<std::ptrdiff_t> times;
+};
+
+/// Cells of the piano are tapped and the view changes, and each write stalls the frames for as many
+/// milliseconds as the argument says. With 0 the saves go to the real disk.
+void stalls(benchmark::State& state) {
+    EditedLoop loop;
+    const Words disk =
+        state.range(0) > 0 ? EditedLoop::slow_disk(fmt::format("STALL_MS={}", state.range(0))) : Words{};
+    loop.play(state, disk, [&] {
         for (int tap = 0; tap < 16; ++tap) {
             sleep_for(430ms);
-            display.click({HeadlessApp::cell_centre(tap, 3)});
+            loop.display.click({HeadlessApp::cell_centre(tap, 3)});
         }
-        display.click({layout::btn_mastergrid});
+        loop.display.click({layout::btn_mastergrid});
         sleep_for(1s);
-        display.click({layout::btn_inst});
+        loop.display.click({layout::btn_inst});
         sleep_for(2s);
-    }
-    process.stop(SIGTERM);
+    });
+    if (loop.times.size() < 20) return;
 
-    const auto times = onsets(program.captured_audio());
-    if (times.size() < 20) return state.SkipWithError("the song did not play");
-    const double beats = std::round(static_cast<double>(times.back() - times.front()) / beat) + 1;
+    const std::vector<std::ptrdiff_t>& times = loop.times;
+    const double beats = std::round(static_cast<double>(times.back() - times.front()) / loop.beat) + 1;
     const auto name = [&](const char* figure) { return fmt::format("{}_{}", figure, state.range(0)); };
-    report(state, name("error"), worst_onset_error(times, beat));
-    report(state, name("recovered"), worst_onset_error(std::array{times.front(), times.back()}, beat));
+    report(state, name("error"), loop.error());
+    report(state, name("recovered"), worst_onset_error(std::array{times.front(), times.back()}, loop.beat));
     report(state, name("strays"), std::abs(beats - static_cast<double>(times.size())));
 }
 BENCHMARK(stalls)->Arg(0)->Arg(20)->Arg(200)->Iterations(1);
+
+/// Twelve taps, some quicker than a sync and some slower, a copy and a paste, and master volume steps, each
+/// sync to the device taking as many milliseconds as the argument says.
+void slow_syncs(benchmark::State& state) {
+    EditedLoop loop;
+    const std::vector<rt::Point> controls = places_of(
+        {"btn_copy", "btn_bar_next", "btn_paste", "btn_inst", "btn_mastervol_down", "btn_mastervol_up"});
+    loop.play(state, EditedLoop::slow_disk(fmt::format("SYNC_MS={}", state.range(0))), [&] {
+        for (int tap = 0; tap < 12; ++tap) {
+            sleep_for(tap % 2 == 0 ? 430ms : 90ms);
+            loop.display.click({HeadlessApp::cell_centre(tap, 3)});
+        }
+        for (const rt::Point control : controls) {
+            sleep_for(430ms);
+            loop.display.click({control});
+        }
+        sleep_for(2s);
+    });
+    if (loop.times.size() >= 20) report(state, fmt::format("sync_error_{}", state.range(0)), loop.error());
+}
+BENCHMARK(slow_syncs)->Arg(150)->Arg(500)->Iterations(1);
 
 }  // namespace
 }  // namespace zemblo

@@ -20,8 +20,9 @@
 
 namespace {
 
-/// How many more system calls of a save may succeed before the disk is full. Negative for no limit.
-int calls_left = -1;
+/// How many more system calls of a save may succeed before the disk is full. Negative for no limit. Its
+/// syncs count too, on the thread that makes them.
+std::atomic<int> calls_left = -1;
 /// Whether the folder refuses new files, as a read-only one does to all but root.
 bool creating_refused = false;
 /// Whether locks are refused, as on a file system that has none.

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <numbers>
+#include <thread>
 
 #include "composer/look.h"
 #include "composer/tutorial_screen.h"
@@ -24,6 +25,7 @@ namespace zemblo {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -191,22 +193,6 @@ TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehindButNotTheSongs) {
     expect_a_start_to_clear_what_a_save_left();
 }
 
-/// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
-/// app that is past the tutorial.
-std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
-    MemoryFile file(past_the_tutorial);
-    DiscardedSound sound;
-    RecordingClients clients;
-    HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
-    std::vector<rt::Point> places;
-    places.reserve(names.size());
-    for (const std::string_view name : names) {
-        places.push_back(app.place_of(name));
-        app.tap(name);
-    }
-    return places;
-}
-
 /// Which of the twelve notes above middle C is the strongest.
 PitchClass strongest_note(std::span<const float> audio) {
     const auto strength = [&](PitchClass note) {
@@ -288,6 +274,7 @@ struct FolderInItsPlace final : rt::Storage {
     std::string read() override { throw std::system_error(std::make_error_code(std::errc::is_a_directory)); }
     bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
     void replace(std::span<const std::string_view> /*pieces*/) override {}
+    void sync() override {}
 
     std::filesystem::path path;
 };
@@ -371,6 +358,31 @@ TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
     display.show(*this);
     EXPECT_THAT(play_and_listen(), ElementsAre("C", "E", "G", "B"));
     EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+}
+
+// A disk whose every sync to the device takes 150 ms, as a busy or a network one may. Taps come quicker and
+// slower than that while a loop plays; each is in the file before it shows, whatever the syncs are doing.
+TEST_F(OnADisplay, TapsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
+    const Tempo tempo{0.85};
+    MemoryFile loop(metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");  // the piano silent
+    OpenedSong(loop).store.save_slot();  // with every section, so that each tap patches the file
+    write_file(song_file(), loop.bytes);
+    display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "SYNC_MS=150"});
+    display.click({layout::tool_position(layout::play_all_bar)});
+
+    std::vector<Note> tapped;
+    for (int step = 0; step < 12; ++step) {
+        std::this_thread::sleep_for(step % 2 == 0 ? 430ms : 90ms);
+        display.click({HeadlessApp::cell_centre(step, 3)});
+        tapped.push_back({step, 27});
+    }
+    ASSERT_TRUE(eventually([&] { return stored_notes() == tapped; })) << process->output();
+    EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
+    EXPECT_EQ(stored_notes(), tapped);
+
+    const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
+    ASSERT_GE(starts.size(), 12);
+    EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
 }
 
 /// A kiosk: no window manager, and a screen of another shape than the usual window.

@@ -45,6 +45,7 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
       frames_(audio_, cards, display),
       composer_(
           std::make_shared<ComposerScreen>(model_, services_, hints_, audio_, samples, random, navigator())) {
+    frames_.add_service(sync_watch_);
     frames_.add_service(services_.more_apps);
     navigator()(ScreenId::composer);
 }
@@ -61,7 +62,10 @@ bool App::run(const std::function<void()>& loop) {
 
 bool App::finish() {
     frames_.finish_timers();
+    // A sync that has failed gets the last try that a failed write gets.
+    ini_.wait_for_syncs();
     ini_.save();
+    ini_.wait_for_syncs();
     return !model_.store.has_unsaved();
 }
 

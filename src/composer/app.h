@@ -35,6 +35,13 @@ public:
     const ComposerScreen& composer() const { return *composer_; }
 
 private:
+    /// Tells, in the frame after, of a sync that failed beside the frames.
+    struct SyncWatch final : rt::Service {
+        explicit SyncWatch(rt::IniStore& watched) : ini(watched) {}
+        void deliver_events() override { ini.take_syncs(); }
+        rt::IniStore& ini;
+    };
+
     bool end();
     GoTo navigator();
     std::shared_ptr<rt::Screen> make_screen(ScreenId id);
@@ -43,6 +50,7 @@ private:
     rt::DebugLog log_;
     bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
     rt::IniStore ini_;
+    SyncWatch sync_watch_{ini_};
     Model model_;
     Services services_;
     Hints hints_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 #include "runtime/descriptor.h"
@@ -159,8 +160,11 @@ struct DiskFile::Claim {
     Descriptor folder;
     /// Where the file lies, or will be made.
     fs::path target;
-    /// Locked: nothing, where the name led nowhere.
-    std::optional<Descriptor> file;
+    /// Locked: nothing, where the name led nowhere. Shared with a sync under way, which a replacement may
+    /// overtake.
+    std::shared_ptr<const Descriptor> file;
+    /// Held to change `file`, and to take it for a sync.
+    std::mutex swapping;
     /// Why what stood at the name could not be opened, or 0.
     int unreadable = 0;
     /// Why the file could be opened only for reading, or 0.
@@ -180,19 +184,21 @@ std::optional<fs::path> DiskFile::claim() try {
 
     for (int attempt = 0; attempt < claim_attempts; ++attempt) {
         taking->target = fs::absolute(path_);
+        std::optional<Descriptor> opening;
         try {
             try {
-                taking->file = open_existing(path_, O_RDWR);
+                opening = open_existing(path_, O_RDWR);
             } catch (const std::system_error& error) {
                 const int refused = error.code().value();
                 if (refused != EACCES && refused != EROFS) throw;
-                taking->file = open_existing(path_, O_RDONLY);
+                opening = open_existing(path_, O_RDONLY);
                 taking->unwritable = refused;
             }
         } catch (const std::system_error& error) {
             taking->unreadable = error.code().value();
         }
-        if (!taking->file) break;
+        if (!opening) break;
+        taking->file = std::make_shared<const Descriptor>(std::move(*opening));
 
         std::error_code moved;
         taking->target = target_of(path_, moved);
@@ -241,15 +247,14 @@ std::string DiskFile::read() try {
 bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) try {
     std::optional<Descriptor> named;
     if (!claim_) named = open_existing(path_, O_WRONLY);
-    const std::optional<Descriptor>& file = claim_ ? claim_->file : named;
-    if (!file) return false;
+    const Descriptor* file = claim_ ? claim_->file.get() : named ? &*named : nullptr;
+    if (file == nullptr) return false;
     const struct stat found = status_of(*file);
     if (found.st_nlink == 0 || static_cast<std::size_t>(found.st_size) != size) return false;
     if (claim_ && claim_->unwritable != 0)
         throw std::system_error(claim_->unwritable, std::generic_category());
 
     for (const Patch& patch : patches) write_at(*file, patch.offset, patch.bytes);
-    checked(::fdatasync(file->get()));
     return true;
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);
@@ -281,12 +286,28 @@ void DiskFile::replace(std::span<const std::string_view> pieces) try {
         throw;
     }
     if (claim_) {
-        claim_->file.emplace(std::move(file));
+        auto replacement = std::make_shared<const Descriptor>(std::move(file));
+        const std::scoped_lock swap(claim_->swapping);
+        claim_->file = std::move(replacement);
         claim_->unwritable = 0;
     }
     sync_folder(target.parent_path());
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);
+}
+
+void DiskFile::sync() {
+    if (!claim_) {
+        if (const std::optional<Descriptor> named = open_existing(path_, O_RDONLY))
+            checked(::fdatasync(named->get()));
+        return;
+    }
+    std::shared_ptr<const Descriptor> file;
+    {
+        const std::scoped_lock take(claim_->swapping);
+        file = claim_->file;
+    }
+    if (file) checked(::fdatasync(file->get()));
 }
 
 }  // namespace rt

@@ -37,6 +37,7 @@ public:
     std::string read() override;
     bool patch(std::span<const Patch> patches, std::size_t size) override;
     void replace(std::span<const std::string_view> pieces) override;
+    void sync() override;
 
 private:
     struct Claim;

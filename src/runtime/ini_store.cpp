@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,90 @@ bool has_changed(const IniSection& section) {
 
 }  // namespace
 
+/// How the syncs have ended since the last look.
+struct IniStore::SyncsEnded {
+    std::uint64_t covered = 0;  ///< Every patch up to this one has had its sync, whether it failed or not.
+    std::optional<std::string> refusal;  ///< Why the first sync that failed did.
+};
+
+/// Syncs the file on a thread of its own, one sync after another. Each covers every patch written before it
+/// began; a patch written during one gets the next. It touches nothing but the storage's sync.
+class IniStore::Syncer {
+public:
+    explicit Syncer(Storage& storage) : storage_(storage) {}
+
+    /// Runs the syncs still wanted first.
+    ~Syncer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ending_ = true;
+        }
+        wanted_.notify_one();
+        thread_.join();
+    }
+
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+
+    /// After patch `patch`, of those counted from 1.
+    void want(std::uint64_t patch) {
+        {
+            const std::scoped_lock lock(mutex_);
+            wanted_for_ = patch;
+        }
+        wanted_.notify_one();
+    }
+
+    SyncsEnded take() {
+        const std::scoped_lock lock(mutex_);
+        return take_locked();
+    }
+
+    /// Once every sync wanted has ended.
+    SyncsEnded wait() {
+        std::unique_lock lock(mutex_);
+        all_ended_.wait(lock, [this] { return ended_.covered == wanted_for_; });
+        return take_locked();
+    }
+
+private:
+    SyncsEnded take_locked() {
+        SyncsEnded taken = ended_;
+        ended_.refusal.reset();
+        return taken;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wanted_.wait(lock, [this] { return ending_ || started_for_ < wanted_for_; });
+            if (started_for_ == wanted_for_) return;
+            const std::uint64_t covering = started_for_ = wanted_for_;
+            lock.unlock();
+            std::optional<std::string> refusal;
+            try {
+                storage_.sync();
+            } catch (const std::exception& error) {
+                refusal = error.what();
+            }
+            lock.lock();
+            ended_.covered = covering;
+            if (refusal && !ended_.refusal) ended_.refusal = std::move(refusal);
+            all_ended_.notify_all();
+        }
+    }
+
+    Storage& storage_;
+    std::mutex mutex_;
+    std::condition_variable wanted_;     ///< A sync is wanted, or the end.
+    std::condition_variable all_ended_;  ///< A sync has ended.
+    std::uint64_t wanted_for_ = 0;
+    std::uint64_t started_for_ = 0;
+    SyncsEnded ended_;
+    bool ending_ = false;
+    std::thread thread_{[this] { run(); }};  ///< Last, to start once the rest is made.
+};
+
 IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again)
     : storage_(storage),
       on_failure_(std::move(on_failure)),
@@ -30,6 +117,8 @@ IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<vo
         on_failure_(*failure_);
     }
 }
+
+IniStore::~IniStore() = default;
 
 // Only a line with a bracket can be a header, so the search leaps from one bracket to the next.
 void IniStore::parse(std::string_view text) {
@@ -74,10 +163,15 @@ IniSection& IniStore::add_section(std::string_view name, std::string_view header
 
 void IniStore::save() {
     const bool failing = failure_.has_value();
-    if (!has_unsaved() || (failing && failure_->kind == Failure::Kind::read)) return;
+    if ((!failing && !has_changes()) || (failing && failure_->kind == Failure::Kind::read)) return;
     try {
-        // After a failed write nobody knows what reached the disk, so all of it is written again.
-        if (rearranged_ || failing || !patch_file()) replace_file();
+        // After a failed write or sync nobody knows what reached the disk, so all of it is written again.
+        if (rearranged_ || failing || !patch_file()) {
+            replace_file();
+        } else {
+            if (!syncer_) syncer_ = std::make_unique<Syncer>(storage_);
+            syncer_->want(++written_);
+        }
     } catch (const std::system_error& error) {
         failure_ = {Failure::Kind::write, storage_.name(), error.what()};
         if (!failing) on_failure_(*failure_);
@@ -89,7 +183,26 @@ void IniStore::save() {
     if (failing && on_saved_again_) on_saved_again_();
 }
 
+void IniStore::take_syncs() {
+    if (syncer_) take(syncer_->take());
+}
+
+void IniStore::wait_for_syncs() {
+    if (syncer_) take(syncer_->wait());
+}
+
+void IniStore::take(const SyncsEnded& ended) {
+    on_device_ = ended.covered;
+    if (!ended.refusal || failure_) return;
+    failure_ = {Failure::Kind::write, storage_.name(), *ended.refusal};
+    on_failure_(*failure_);
+}
+
 bool IniStore::has_unsaved() const {
+    return has_changes() || on_device_ < written_ || (failure_ && failure_->kind == Failure::Kind::write);
+}
+
+bool IniStore::has_changes() const {
     return std::ranges::any_of(sections_, has_changed);
 }
 

@@ -9,7 +9,9 @@
 namespace rt {
 
 /// The bytes of one file. An operation that fails throws a std::system_error, whose what() gives the reason
-/// in words for the user: it names what refused, where that is not the file. A write that returns is durable.
+/// in words for the user: it names what refused, where that is not the file. A write that returns is in the
+/// file, where a kill of the process cannot undo it; a replacement is on the device too, and a patch once a
+/// sync that began after it has returned.
 class Storage {
 public:
     struct Patch {
@@ -34,6 +36,10 @@ public:
 
     /// Makes the pieces, one after another, the whole file: all of them or none.
     virtual void replace(std::span<const std::string_view> pieces) = 0;
+
+    /// Puts on the device what patches have written to the file. Safe on a thread of its own while another
+    /// patches and replaces, as it may take the disk's time.
+    virtual void sync() = 0;
 };
 
 }  // namespace rt

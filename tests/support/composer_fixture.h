@@ -32,7 +32,7 @@ protected:
         app.reset();
         sound = {};
         clients.calls.clear();
-        app.emplace(file, sound, clients, options);
+        app.emplace(*song_file, sound, clients, options);
     }
 
     void run(int frames = 1) { app->run(frames); }
@@ -129,6 +129,7 @@ protected:
     std::vector<std::string> take_calls() { return std::exchange(clients.calls, {}); }
 
     MemoryFile file{past_the_tutorial};
+    rt::Storage* song_file = &file;  ///< `file`, or what stands between it and the app.
     RecordedSound sound;
     RecordingClients clients;
     HeadlessApp::Options options{.settings = quiet_settings()};

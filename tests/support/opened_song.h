@@ -16,10 +16,11 @@ struct OpenedSong {
         store.load_slot();
     }
 
-    /// What a tap on a cell does.
+    /// What a tap on a cell does, and what the frames after it learn of its sync.
     void edit(int column, int row) {
         song.cycle_cell({column, row});
         store.save_new();
+        ini.wait_for_syncs();
     }
 
     std::vector<rt::IniStore::Failure> failures;

@@ -16,7 +16,10 @@
 #include <thread>
 
 #include "composer/app_screen.h"
+#include "headless/headless_app.h"
+#include "headless/memory_file.h"
 #include "runtime/display_list.h"
+#include "support/sample_settings.h"
 
 // Last, for its macros.
 #include <X11/Xlib.h>
@@ -43,6 +46,20 @@ Words joined(Words first, const Words& second) {
 }
 
 }  // namespace
+
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
+    MemoryFile file(past_the_tutorial);
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
+    std::vector<rt::Point> places;
+    places.reserve(names.size());
+    for (const std::string_view name : names) {
+        places.push_back(app.place_of(name));
+        app.tap(name);
+    }
+    return places;
+}
 
 bool eventually(const std::function<bool()>& holds) {
     using namespace std::chrono_literals;

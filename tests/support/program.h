@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 namespace zemblo {
 
 using Words = std::vector<std::string>;
+
+/// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
+/// app that is past the tutorial.
+std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names);
 
 /// Polls until something holds. False if it has not come about in half a minute.
 bool eventually(const std::function<bool()>& holds);

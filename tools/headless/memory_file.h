@@ -26,6 +26,8 @@ struct MemoryFile final : rt::Storage {
         ++replaced;
     }
 
+    void sync() override {}
+
     std::string bytes;
     bool full = false;
     int patched = 0;

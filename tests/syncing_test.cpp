@@ -1,0 +1,168 @@
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "support/composer_fixture.h"
+#include "support/opened_song.h"
+
+namespace zemblo {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::StartsWith;
+
+/// The song file on a disk whose syncs to the device end only when the test lets them, well or badly.
+class HeldSyncs final : public rt::Storage {
+public:
+    explicit HeldSyncs(MemoryFile& file) : file_(file) {}
+
+    std::string name() const override { return file_.name(); }
+    std::string read() override { return file_.read(); }
+
+    bool patch(std::span<const Patch> patches, std::size_t size) override {
+        const std::scoped_lock lock(mutex_);
+        const bool patched = file_.patch(patches, size);
+        patches_ += patched ? 1 : 0;
+        return patched;
+    }
+
+    void replace(std::span<const std::string_view> pieces) override {
+        const std::scoped_lock lock(mutex_);
+        file_.replace(pieces);
+    }
+
+    void sync() override {
+        if (std::this_thread::get_id() == frame_thread_) {
+            ADD_FAILURE() << "a sync held up the frames";
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        covered_.push_back(patches_);
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !holding_; });
+        if (refusal_) throw std::system_error(std::make_error_code(*refusal_));
+    }
+
+    /// From now on every sync ends at once: well, or refused for that reason.
+    void let_go(std::optional<std::errc> refusal = std::nullopt) {
+        const std::scoped_lock lock(mutex_);
+        holding_ = false;
+        refusal_ = refusal;
+        changed_.notify_all();
+    }
+
+    /// For each sync that has begun, how many patches had been written then. Waits for `count` of them.
+    std::vector<int> covered(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        EXPECT_TRUE(changed_.wait_for(lock, 10s, [&] { return covered_.size() >= count; }))
+            << covered_.size() << " of " << count << " syncs began";
+        return covered_;
+    }
+
+private:
+    MemoryFile& file_;
+    const std::thread::id frame_thread_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int patches_ = 0;
+    std::vector<int> covered_;
+    bool holding_ = true;
+    std::optional<std::errc> refusal_;
+};
+
+class ASlowDisk : public Composer {
+public:
+    ~ASlowDisk() override {
+        disk.let_go();
+        app.reset();
+    }
+
+protected:
+    /// With every section of the first song in the file, so that each edit patches it.
+    ASlowDisk() {
+        OpenedSong(file).store.save_slot();
+        song_file = &disk;
+        restart();
+    }
+
+    /// A note of the piano and then one of the drums, whose syncs fail: told once, in a frame after.
+    void fail_the_syncs_of_two_edits() {
+        tap_cell(0, 0);
+        disk.covered(1);
+        choose_instrument(drums);
+        tap_cell(1, 1);
+        disk.let_go(std::errc::io_error);
+        EXPECT_TRUE(run_until_a_card());
+        EXPECT_THAT(dismiss_card(), StartsWith("Your song could not be saved: memory#Input/output error##"));
+    }
+
+    /// Frames, as many as come in a few seconds, until one shows a card.
+    bool run_until_a_card() {
+        for (int frame = 0; frame < 1000 && !app->card_showing(); ++frame) {
+            run();
+            std::this_thread::sleep_for(5ms);
+        }
+        return app->card_showing();
+    }
+
+    HeldSyncs disk{file};
+};
+
+TEST_F(ASlowDisk, HoldsUpNoFrameAndEachEditIsInTheFileFirstAndSyncedAfter) {
+    tap("btn_play_all");
+    tap_cell(0, 0);
+    EXPECT_THAT(disk.covered(1), ElementsAre(1));
+    EXPECT_THAT(file.bytes, HasSubstr("cell_0_24=1"));
+
+    run_to_step(8);  // the music goes on
+    tap_cell(1, 0);
+    EXPECT_THAT(file.bytes, HasSubstr("cell_1_24=1"));
+    EXPECT_THAT(disk.covered(1), ElementsAre(1)) << "a sync began before the last had ended";
+
+    disk.let_go();
+    EXPECT_THAT(disk.covered(2), ElementsAre(1, 2)) << "the second edit was not synced after it";
+    run();
+    EXPECT_FALSE(app->card_showing());
+    EXPECT_TRUE(app->finish());
+}
+
+TEST_F(ASlowDisk, AFailedSyncIsAFailedSaveThatTheNextWritesWhole) {
+    fail_the_syncs_of_two_edits();
+    disk.let_go();
+    const int replaced = file.replaced;
+    tap_cell(2, 1);
+    EXPECT_EQ(file.replaced, replaced + 1) << "not written whole";
+    EXPECT_THAT(dismiss_card(), StartsWith("Your song is safe now"));
+    const SongGrids song = app->song();
+    restart();
+    EXPECT_EQ(app->song().grids, song.grids);
+    EXPECT_THAT(notes(piano), ElementsAre(Note{0, 24}));
+}
+
+TEST_F(ASlowDisk, AFailedSyncAsksBeforeAClosingLosesWhatItCovered) {
+    fail_the_syncs_of_two_edits();
+    file.full = true;  // and so the try at the end fails
+    app->ask_to_close([] { ADD_FAILURE() << "closed without asking"; });
+    run();
+    EXPECT_THAT(texts(),
+                Contains(StartsWith("memory#No space left on device##Not saved: song 1 (Piano, Drums).")));
+    choose_on_card("Keep open");
+    EXPECT_FALSE(app->card_showing()) << "a failed sync was told twice";
+}
+
+// Both the sync under way and the one of the end's own save, here of a line that a generator writes.
+TEST_F(ASlowDisk, TheEndWaitsForEverySyncItStarted) {
+    tap_cell(0, 0);
+    disk.covered(1);
+    press("btn_rhythm_new");
+    std::future<bool> finished = std::async(std::launch::async, [this] { return app->finish(); });
+    EXPECT_EQ(finished.wait_for(100ms), std::future_status::timeout) << "ended before the sync";
+    disk.let_go();
+    EXPECT_TRUE(finished.get());
+    EXPECT_THAT(disk.covered(2), ElementsAre(1, testing::Gt(1))) << "the end's own save had no sync";
+}
+
+}  // namespace
+}  // namespace zemblo
