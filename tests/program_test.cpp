@@ -30,14 +30,13 @@ using ::testing::IsEmpty;
 
 class RealProgram : public ::testing::Test, protected Program {
 protected:
-    /// Leaves a save's temporary beside the song file, and sees a start remove it and nothing else.
-    void expect_a_start_to_clear_what_a_save_left() {
+    /// Leaves a save's temporary there, and sees a start remove it and nothing else.
+    void expect_a_start_to_clear_what_a_save_left(const fs::path& stale) {
         const std::string songs = read_file(song_file());
-        const fs::path stale = song_file().string() + ".tmp";
         write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
         start();
         ASSERT_TRUE(drew_a_frame()) << process->output();
-        EXPECT_FALSE(fs::exists(stale)) << "left at the start";
+        EXPECT_FALSE(fs::exists(stale)) << stale << " left at the start";
         EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
         EXPECT_EQ(read_file(song_file()), songs);
     }
@@ -182,13 +181,22 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
 }
 
 TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehindButNotTheSongs) {
+    const fs::path beside = song_file().string() + ".tmp";
     write_file(song_file(), past_the_tutorial);
-    expect_a_start_to_clear_what_a_save_left();
+    expect_a_start_to_clear_what_a_save_left(beside);
 
     const fs::path songs_by_that_name = song_file().string() + ".tmp5";
     fs::rename(song_file(), songs_by_that_name);
     fs::create_symlink(songs_by_that_name.filename(), song_file());
-    expect_a_start_to_clear_what_a_save_left();
+    expect_a_start_to_clear_what_a_save_left(beside);
+
+    // A save replaces the file that the link leads to, out of the data folder, and leaves a temporary by it.
+    const fs::path elsewhere = folder / "elsewhere/a.ini";
+    fs::create_directories(elsewhere.parent_path());
+    fs::rename(songs_by_that_name, elsewhere);
+    fs::remove(song_file());
+    fs::create_symlink(elsewhere, song_file());
+    expect_a_start_to_clear_what_a_save_left(elsewhere.string() + ".tmp");
 }
 
 /// Where the controls are drawn that the user taps one after another, found by tapping them on a headless
