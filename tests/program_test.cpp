@@ -323,13 +323,17 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
 /// A second copy started on the display while the first runs out of sight, and so showing its box.
 class ASecondCopy : public OnADisplay {
 protected:
-    void expect_ended_with_its_box(int signal, int status) {
+    /// Starts it on a data home, does what is asked while its box is up, and then ends it.
+    void expect_ended_with_its_box(
+        int signal, int status, const fs::path& data_home,
+        const std::function<void()>& while_it_shows = [] {}) {
         SCOPED_TRACE(strsignal(signal));
         Words settings = display.settings();
-        settings.push_back("XDG_DATA_HOME=" + folder.path().string());
+        settings.push_back("XDG_DATA_HOME=" + data_home.string());
         Process second(folder.path(), {executable}, settings);
         ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << second.output();
 
+        while_it_shows();
         EXPECT_EQ(second.stop(signal), status) << second.output();
         EXPECT_TRUE(eventually([&] { return second.all_gone() && !display.shows("Zemblo"); }));
     }
@@ -339,11 +343,28 @@ TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
     write_file(song_file(), past_the_tutorial);
     start();
     ASSERT_TRUE(drew_a_frame());
-    expect_ended_with_its_box(SIGTERM, 1);
-    expect_ended_with_its_box(SIGKILL, -SIGKILL);
+    expect_ended_with_its_box(SIGTERM, 1, folder.path());
+    expect_ended_with_its_box(SIGKILL, -SIGKILL, folder.path());
     EXPECT_EQ(read_file(song_file()), past_the_tutorial);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
     EXPECT_TRUE(process->running());
+}
+
+TEST_F(ASecondCopy, HoldsNothingWhileItsBoxIsUpAfterTheFirstHasEnded) {
+    // Refused for the data folder, and for the file that its own data folder's link leads to.
+    const fs::path other = folder / "other";
+    fs::create_directories(other / "zemblo");
+    fs::create_symlink(song_file(), other / "zemblo" / SongStore::file_name);
+    write_file(song_file(), past_the_tutorial);
+    for (const fs::path& data_home : {folder.path(), other}) {
+        SCOPED_TRACE(data_home);
+        start();
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        expect_ended_with_its_box(SIGTERM, 1, data_home, [&] {
+            EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+            EXPECT_EQ(rt::DiskFile(data_home / "zemblo" / SongStore::file_name).claim(), std::nullopt);
+        });
+    }
 }
 
 TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
