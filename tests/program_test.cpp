@@ -367,6 +367,17 @@ TEST_F(ASecondCopy, HoldsNothingWhileItsBoxIsUpAfterTheFirstHasEnded) {
     }
 }
 
+TEST_F(OnADisplay, SaysInABoxThatThereIsNoFolderToKeepSongsIn) {
+    write_file(song_file().parent_path(), "");
+    start(display.settings());
+    ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << process->output();
+    display.press_return("Zemblo");
+    EXPECT_EQ(process->wait(), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format("zemblo: there is no folder to keep songs in: {}: Not a directory\n",
+                                      song_file().parent_path().string())));
+}
+
 TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {
     MemoryFile none("");
     DiscardedSound sound;
