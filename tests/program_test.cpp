@@ -288,36 +288,68 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
         EXPECT_THAT(notes_in(cleared.song.grids[instrument]), IsEmpty()) << instrument;
 }
 
-/// A song file in which a folder stands.
-struct FolderInItsPlace final : rt::Storage {
-    explicit FolderInItsPlace(std::filesystem::path where) : path(std::move(where)) {}
+/// A song file that cannot be read, for the reason given.
+struct Unreadable final : rt::Storage {
+    Unreadable(std::filesystem::path where, std::errc why) : path(std::move(where)), reason(why) {}
 
     std::string name() const override { return path.string(); }
-    std::string read() override { throw std::system_error(std::make_error_code(std::errc::is_a_directory)); }
+    std::string read() override { throw std::system_error(std::make_error_code(reason)); }
     bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
     void replace(std::span<const std::string_view> /*pieces*/) override {}
 
     std::filesystem::path path;
+    std::errc reason;
 };
 
-TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
-    fs::create_directories(song_file());
-    FolderInItsPlace unreadable(song_file());
+/// Where a new user taps who is told that the song file cannot be read, for this reason, and then goes
+/// through the tutorial to tap a note.
+std::vector<rt::Point> taps_past_a_file_unread(const fs::path& song_file, std::errc reason) {
+    Unreadable unreadable(song_file, reason);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp told(unreadable, sound, clients, {.settings = quiet_settings()});
-
-    display.show(*this);
-    std::vector<rt::Point> taps(1 + TutorialScreen::course_pages, {1366, 700});  // as a new user
+    std::vector<rt::Point> taps(1 + TutorialScreen::course_pages, {1366, 700});
     taps.front() = told.texts().back().centre;
     taps.push_back(HeadlessApp::cell_centre(0, 11));
-    display.click(taps);
+    return taps;
+}
+
+TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
+    fs::create_directories(song_file());
+    display.show(*this);
+    display.click(taps_past_a_file_unread(song_file(), std::errc::is_a_directory));
     EXPECT_EQ(process->stop(SIGTERM), 1);
     EXPECT_THAT(process->output(),
                 HasSubstr(fmt::format(
                     "zemblo: not saved: song 1 (Piano), the master settings, in {}: Is a directory\n",
                     song_file().string())));
     EXPECT_TRUE(fs::is_empty(song_file()));
+}
+
+TEST_F(OnADisplay, KeepsOutOfAFileThatAppearsWhereItsLinkLedNowhereWhenItClaimedIt) {
+    // Held between its claim and its read, it finds the file there, made and claimed by a copy on the other
+    // data folder, which its own song file is a link into.
+    const fs::path theirs = folder / "b/zemblo" / SongStore::file_name;
+    fs::create_directories(song_file().parent_path());
+    fs::create_symlink(theirs, song_file());
+    const std::string hold = folder / "hold";
+    Words settings = display.settings();
+    settings.insert(settings.end(), {"LD_PRELOAD=" ZEMBLO_HOLD_WINDOW, "ZEMBLO_HOLD=" + hold});
+    start(settings);
+    ASSERT_TRUE(eventually([&] { return fs::exists(hold + ".held"); })) << process->output();
+
+    write_file(theirs, past_the_tutorial);
+    rt::DiskFile second(theirs);
+    ASSERT_EQ(second.claim(), std::nullopt);
+    write_file(hold, "");
+    ASSERT_TRUE(eventually([&] { return fs::exists(hold + ".shown"); })) << process->output();
+    display.click(taps_past_a_file_unread(song_file(), std::errc::no_such_file_or_directory));
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: No "
+                                      "such file or directory\n",
+                                      song_file().string())));
+    EXPECT_EQ(read_file(theirs), past_the_tutorial);
 }
 
 /// A second copy started on the display while the first runs out of sight, and so showing its box.
