@@ -343,12 +343,12 @@ TEST_F(OnADisplay, KeepsOutOfAFileThatAppearsWhereItsLinkLedNowhereWhenItClaimed
     ASSERT_EQ(second.claim(), std::nullopt);
     write_file(hold, "");
     ASSERT_TRUE(eventually([&] { return fs::exists(hold + ".shown"); })) << process->output();
-    display.click(taps_past_a_file_unread(song_file(), std::errc::no_such_file_or_directory));
+    const std::errc nothing_there = std::errc::no_such_file_or_directory;
+    display.click(taps_past_a_file_unread(song_file(), nothing_there));
     EXPECT_EQ(process->stop(SIGTERM), 1);
     EXPECT_THAT(process->output(),
-                HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: No "
-                                      "such file or directory\n",
-                                      song_file().string())));
+                HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: {}\n",
+                                      song_file().string(), std::make_error_code(nothing_there).message())));
     EXPECT_EQ(read_file(theirs), past_the_tutorial);
 }
 
