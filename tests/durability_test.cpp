@@ -94,11 +94,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AnyOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Optional;
 using ::testing::SizeIs;
+using ::testing::Truly;
 using Failure = rt::IniStore::Failure;
 
 class Durability : public ::testing::Test {
@@ -368,7 +369,7 @@ TEST_F(SongFileClaim, OnlyOneCopyRunsOnAFileWhateverNamesItAndTwoFilesNeverStand
         std::function<std::optional<fs::path>()>
             lay_out;  ///< What the copy on `b` is refused for, if anything.
     };
-    const auto none = std::optional<fs::path>();
+    auto none = std::optional<fs::path>();
     const std::vector<Setup> setups{
         {"one data folder",
          [&] {
@@ -503,7 +504,8 @@ TEST_F(SongFileClaim, ClearsWhatReplacementsLeftBesideTheFileClaimedButNothingEl
     ASSERT_EQ(claimed.claim(), std::nullopt);
     claimed.clear_leftovers();
     EXPECT_FALSE(fs::exists(cut_short));
-    for (const fs::path& other : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(other))) << other;
+    EXPECT_THAT(kept,
+                Each(Truly([](const fs::path& other) { return fs::exists(fs::symlink_status(other)); })));
     EXPECT_EQ(read_file(outside), "[mine]\n");
     EXPECT_THAT(notes_in(OpenedSong(claimed).song.grids[piano]), ElementsAre(Note{0, 24}));
 }

@@ -32,14 +32,13 @@ using ::testing::IsEmpty;
 
 class RealProgram : public ::testing::Test, protected Program {
 protected:
-    /// Leaves a save's temporary beside the song file, and sees a start remove it and nothing else.
-    void expect_a_start_to_clear_what_a_save_left() {
+    /// Leaves a save's temporary there, and sees a start remove it and nothing else.
+    void expect_a_start_to_clear_what_a_save_left(const fs::path& stale) {
         const std::string songs = read_file(song_file());
-        const fs::path stale = song_file().string() + ".tmp";
         write_file(stale, "[grid11]\ncell_0_24=1\ncell_0_");
         start();
         ASSERT_TRUE(drew_a_frame()) << process->output();
-        EXPECT_FALSE(fs::exists(stale)) << "left at the start";
+        EXPECT_FALSE(fs::exists(stale)) << stale << " left at the start";
         EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
         EXPECT_EQ(read_file(song_file()), songs);
     }
@@ -184,13 +183,22 @@ TEST_F(RealProgram, RunsOnWhenThereIsNoSoundDeviceOrItGoesAway) {
 }
 
 TEST_F(RealProgram, ClearsAwayWhatASaveCutShortLeftBehindButNotTheSongs) {
+    const fs::path beside = song_file().string() + ".tmp";
     write_file(song_file(), past_the_tutorial);
-    expect_a_start_to_clear_what_a_save_left();
+    expect_a_start_to_clear_what_a_save_left(beside);
 
     const fs::path songs_by_that_name = song_file().string() + ".tmp5";
     fs::rename(song_file(), songs_by_that_name);
     fs::create_symlink(songs_by_that_name.filename(), song_file());
-    expect_a_start_to_clear_what_a_save_left();
+    expect_a_start_to_clear_what_a_save_left(beside);
+
+    // A save replaces the file that the link leads to, out of the data folder, and leaves a temporary by it.
+    const fs::path elsewhere = folder / "elsewhere/a.ini";
+    fs::create_directories(elsewhere.parent_path());
+    fs::rename(songs_by_that_name, elsewhere);
+    fs::remove(song_file());
+    fs::create_symlink(elsewhere, song_file());
+    expect_a_start_to_clear_what_a_save_left(elsewhere.string() + ".tmp");
 }
 
 /// Which of the twelve notes above middle C is the strongest.
@@ -266,31 +274,37 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
         EXPECT_THAT(notes_in(cleared.song.grids[instrument]), IsEmpty()) << instrument;
 }
 
-/// A song file in which a folder stands.
-struct FolderInItsPlace final : rt::Storage {
-    explicit FolderInItsPlace(std::filesystem::path where) : path(std::move(where)) {}
+/// A song file that cannot be read, for the reason given.
+struct Unreadable final : rt::Storage {
+    Unreadable(std::filesystem::path where, std::errc why) : path(std::move(where)), reason(why) {}
 
     std::string name() const override { return path.string(); }
-    std::string read() override { throw std::system_error(std::make_error_code(std::errc::is_a_directory)); }
+    std::string read() override { throw std::system_error(std::make_error_code(reason)); }
     bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
     void replace(std::span<const std::string_view> /*pieces*/) override {}
     void sync() override {}
 
     std::filesystem::path path;
+    std::errc reason;
 };
 
-TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
-    fs::create_directories(song_file());
-    FolderInItsPlace unreadable(song_file());
+/// Where a new user taps who is told that the song file cannot be read, for this reason, and then goes
+/// through the tutorial to tap a note.
+std::vector<rt::Point> taps_past_a_file_unread(const fs::path& song_file, std::errc reason) {
+    Unreadable unreadable(song_file, reason);
     DiscardedSound sound;
     RecordingClients clients;
     HeadlessApp told(unreadable, sound, clients, {.settings = quiet_settings()});
-
-    display.show(*this);
-    std::vector<rt::Point> taps(1 + TutorialScreen::course_pages, {1366, 700});  // as a new user
+    std::vector<rt::Point> taps(1 + TutorialScreen::course_pages, {1366, 700});
     taps.front() = told.texts().back().centre;
     taps.push_back(HeadlessApp::cell_centre(0, 11));
-    display.click(taps);
+    return taps;
+}
+
+TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
+    fs::create_directories(song_file());
+    display.show(*this);
+    display.click(taps_past_a_file_unread(song_file(), std::errc::is_a_directory));
     EXPECT_EQ(process->stop(SIGTERM), 1);
     EXPECT_THAT(process->output(),
                 HasSubstr(fmt::format(
@@ -299,16 +313,46 @@ TEST_F(OnADisplay, ASignalThatEndsItWithChangesUnsavedSaysWhatIsLost) {
     EXPECT_TRUE(fs::is_empty(song_file()));
 }
 
+TEST_F(OnADisplay, KeepsOutOfAFileThatAppearsWhereItsLinkLedNowhereWhenItClaimedIt) {
+    // Held between its claim and its read, it finds the file there, made and claimed by a copy on the other
+    // data folder, which its own song file is a link into.
+    const fs::path theirs = folder / "b/zemblo" / SongStore::file_name;
+    fs::create_directories(song_file().parent_path());
+    fs::create_symlink(theirs, song_file());
+    const std::string hold = folder / "hold";
+    Words settings = display.settings();
+    settings.insert(settings.end(), {"LD_PRELOAD=" ZEMBLO_HOLD_WINDOW, "ZEMBLO_HOLD=" + hold});
+    start(settings);
+    ASSERT_TRUE(eventually([&] { return fs::exists(hold + ".held"); })) << process->output();
+
+    write_file(theirs, past_the_tutorial);
+    rt::DiskFile second(theirs);
+    ASSERT_EQ(second.claim(), std::nullopt);
+    write_file(hold, "");
+    ASSERT_TRUE(eventually([&] { return fs::exists(hold + ".shown"); })) << process->output();
+    const std::errc nothing_there = std::errc::no_such_file_or_directory;
+    display.click(taps_past_a_file_unread(song_file(), nothing_there));
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), the master settings, in {}: {}\n",
+                                      song_file().string(), std::make_error_code(nothing_there).message())));
+    EXPECT_EQ(read_file(theirs), past_the_tutorial);
+}
+
 /// A second copy started on the display while the first runs out of sight, and so showing its box.
 class ASecondCopy : public OnADisplay {
 protected:
-    void expect_ended_with_its_box(int signal, int status) {
+    /// Starts it on a data home, does what is asked while its box is up, and then ends it.
+    void expect_ended_with_its_box(
+        int signal, int status, const fs::path& data_home,
+        const std::function<void()>& while_it_shows = [] {}) {
         SCOPED_TRACE(strsignal(signal));
         Words settings = display.settings();
-        settings.push_back("XDG_DATA_HOME=" + folder.path().string());
+        settings.push_back("XDG_DATA_HOME=" + data_home.string());
         Process second(folder.path(), {executable}, settings);
         ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << second.output();
 
+        while_it_shows();
         EXPECT_EQ(second.stop(signal), status) << second.output();
         EXPECT_TRUE(eventually([&] { return second.all_gone() && !display.shows("Zemblo"); }));
     }
@@ -318,11 +362,39 @@ TEST_F(ASecondCopy, EndsAtOnceOnASignalAndItsBoxGoesWithIt) {
     write_file(song_file(), past_the_tutorial);
     start();
     ASSERT_TRUE(drew_a_frame());
-    expect_ended_with_its_box(SIGTERM, 1);
-    expect_ended_with_its_box(SIGKILL, -SIGKILL);
+    expect_ended_with_its_box(SIGTERM, 1, folder.path());
+    expect_ended_with_its_box(SIGKILL, -SIGKILL, folder.path());
     EXPECT_EQ(read_file(song_file()), past_the_tutorial);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(song_file().parent_path())), 1);
     EXPECT_TRUE(process->running());
+}
+
+TEST_F(ASecondCopy, HoldsNothingWhileItsBoxIsUpAfterTheFirstHasEnded) {
+    // Refused for the data folder, and for the file that its own data folder's link leads to.
+    const fs::path other = folder / "other";
+    fs::create_directories(other / "zemblo");
+    fs::create_symlink(song_file(), other / "zemblo" / SongStore::file_name);
+    write_file(song_file(), past_the_tutorial);
+    for (const fs::path& data_home : {folder.path(), other}) {
+        SCOPED_TRACE(data_home);
+        start();
+        ASSERT_TRUE(drew_a_frame()) << process->output();
+        expect_ended_with_its_box(SIGTERM, 1, data_home, [&] {
+            EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+            EXPECT_EQ(rt::DiskFile(data_home / "zemblo" / SongStore::file_name).claim(), std::nullopt);
+        });
+    }
+}
+
+TEST_F(OnADisplay, SaysInABoxThatThereIsNoFolderToKeepSongsIn) {
+    write_file(song_file().parent_path(), "");
+    start(display.settings());
+    ASSERT_TRUE(eventually([&] { return display.shows("Zemblo"); })) << process->output();
+    display.press_return("Zemblo");
+    EXPECT_EQ(process->wait(), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format("zemblo: there is no folder to keep songs in: {}: Not a directory\n",
+                                      song_file().parent_path().string())));
 }
 
 TEST_F(OnADisplay, ASignalWithinThePressOfNextStillStoresThatTheTutorialWasSeen) {

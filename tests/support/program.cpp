@@ -264,4 +264,12 @@ void VirtualDisplay::click(const std::vector<rt::Point>& places, bool slowly) co
     if (xdotool.wait() != 0) throw std::runtime_error(xdotool.output());
 }
 
+void VirtualDisplay::press_return(std::string_view window) const {
+    Process xdotool(folder_.path(),
+                    {"xdotool", "search", "--sync", "--onlyvisible", "--name", fmt::format("^{}$", window),
+                     "windowfocus", "--sync", "key", "Return"},
+                    {setting_});
+    if (xdotool.wait() != 0) throw std::runtime_error(xdotool.output());
+}
+
 }  // namespace zemblo

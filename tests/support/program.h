@@ -89,6 +89,8 @@ public:
     /// Real pointer events, at places on the canvas as a window that fills the screen shows it. Slowly
     /// enough, if asked, for each control to have done all it defers before the next is clicked.
     void click(const std::vector<rt::Point>& places, bool slowly = false) const;
+    /// Presses Return in the window of that name, once it is on the screen, as a user answers a box.
+    void press_return(std::string_view window) const;
 
 private:
     rt::Size screen_;
