@@ -41,7 +41,7 @@ package: packages-build packages-package all
 # These builds borrow the release build's assets. ThreadSanitizer gets the tests that have threads.
 sanitize: packages-build packages-check all
 	@$(MAKE) --no-print-directory test PRESET=asan
-	@$(MAKE) --no-print-directory test PRESET=tsan ONLY='Mixing|Analytics|ASlowDisk|RealProgram|OnADisplay'
+	@$(MAKE) --no-print-directory test PRESET=tsan ONLY='Mixing|Analytics|ASlowDisk|RealProgram|OnADisplay|ASecondCopy|ALinkedSongFile'
 
 tidy: packages-build packages-check configure
 	@echo "==> Running clang-tidy"
