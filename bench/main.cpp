@@ -45,6 +45,7 @@ const std::vector<Row> rows{
     {"Touch on a label to its sound, mean", "label_delay", "ms", 50},
     {"The same, at worst", "label_delay_worst", "ms"},
     {"Slowest block of a label's drain", "drain_worst_ms", "ms", 1, "block_ms"},
+    {"Slowest block of 12,288 starts at once", "late_crowd_worst_ms", "ms", 1, "block_ms"},
     {"Launch to first frame, full store", "first_frame", "ms", 500},
     {"Resident memory, full store", "resident", "MB", 150},
     {"Idle on the grid, under Xvfb", "idle_grid", "% of a core", 5},

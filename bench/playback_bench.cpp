@@ -87,6 +87,11 @@ public:
         audio_.begin_frame(start + stalled_frames * rt::samples_per_frame);
     }
 
+    /// Steps of every row, as many as asked, due together in the present frame.
+    void start_rows(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) start_a_row(true);
+    }
+
     /// As a note label plays it.
     void play_a_label() {
         preview_.timeline_play_once_new();
@@ -154,6 +159,21 @@ void label_drain(benchmark::State& state) {
     report(state, "block_ms", 1000.0 * AudioDevice::block / rt::sample_rate);
 }
 BENCHMARK(label_drain)->Iterations(10);
+
+/// Each iteration is a frame, late after a stall, that starts three times as many voices as there is room
+/// for, all due in one block: every start at the limit silences the oldest voice to make room.
+void late_crowd(benchmark::State& state) {
+    Crowd crowd;
+    double slowest = 0;
+    while (state.KeepRunning()) {
+        crowd.stall();
+        crowd.start_rows(3 * rt::Mixer::voice_limit);
+        slowest = std::max(slowest, crowd.slowest_block());
+        crowd.silence();
+    }
+    report(state, "late_crowd_worst_ms", 1000 * slowest);
+}
+BENCHMARK(late_crowd)->Iterations(10);
 
 void rendered_timing(benchmark::State& state) {
     double worst = 0;
