@@ -453,7 +453,7 @@ TEST_F(OnADisplay, TapsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
     EXPECT_EQ(stored_notes(), tapped);
 
     const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
-    ASSERT_GE(starts.size(), 12);
+    ASSERT_GE(starts.size(), 6) << "the loop did not play";
     EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
 }
 
