@@ -48,11 +48,15 @@ void whole_file_replace(benchmark::State& state) {
 }
 BENCHMARK(whole_file_replace)->UseRealTime();
 
+/// What the frame thread spends on a tap's save: its sync runs beside.
 void time_taps(benchmark::State& state, std::string_view text) {
     StoreOnDisk disk(text);
     OpenedSong opened(disk.file);
     opened.store.save_new();
-    while (state.KeepRunning()) opened.edit(7, 7);
+    while (state.KeepRunning()) {
+        opened.song.cycle_cell({7, 7});
+        opened.store.save_new();
+    }
 }
 
 void save_tap(benchmark::State& state) {

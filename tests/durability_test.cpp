@@ -31,6 +31,8 @@ bool locking_refused = false;
 std::function<void()> before_locking_a_file;
 /// A folder that can be passed through but not listed, as one of mode 0711 is to all but its owner and root.
 std::filesystem::path unlistable;
+/// A file that refuses to be opened for writing, and why.
+std::pair<std::filesystem::path, int> unwritable;
 
 template <class Call>
 auto unless_disk_is_full(Call call) -> decltype(call()) {
@@ -58,6 +60,10 @@ int __real_flock(int file, int operation);
 int __wrap_open(const char* path, int flags, mode_t mode) {
     if ((creating_refused && (flags & O_CREAT) != 0) || (path == unlistable && (flags & O_DIRECTORY) != 0)) {
         errno = EACCES;
+        return -1;
+    }
+    if (path == unwritable.first && (flags & O_ACCMODE) != O_RDONLY) {
+        errno = unwritable.second;
         return -1;
     }
     return unless_disk_is_full([=] { return __real_open(path, flags, mode); });
@@ -109,6 +115,7 @@ public:
         creating_refused = false;
         locking_refused = false;
         unlistable.clear();
+        unwritable = {};
     }
 
 protected:
@@ -469,6 +476,24 @@ TEST_F(SongFileClaim, ReadsAndWritesOnlyTheFileClaimedWhereverTheNameLeadsLater)
     EXPECT_EQ(opened.failures[0].kind, Failure::Kind::read);
     opened.edit(0, 0);
     EXPECT_EQ(read_file(appeared), "[grid11]\ncell_0_24=1\n");
+}
+
+TEST_F(SongFileClaim, AFileThatRefusesWritingIsReadAndEachSaveSaysWhy) {
+    {
+        rt::DiskFile unclaimed(a);
+        OpenedSong(unclaimed).edit(0, 0);  // and with it every section that a later edit patches
+    }
+    for (const int refusal : {EACCES, EROFS, EPERM}) {  // its mode, its file system, or made immutable
+        SCOPED_TRACE(refusal);
+        unwritable = {a, refusal};
+        rt::DiskFile claimed(a);
+        ASSERT_EQ(claimed.claim(), std::nullopt);
+        OpenedSong opened(claimed);
+        EXPECT_THAT(notes_in(opened.song.grids[piano]), ElementsAre(Note{0, 24}));
+        opened.edit(1, 0);
+        ASSERT_THAT(opened.failures, SizeIs(1));
+        EXPECT_EQ(opened.failures[0].reason, std::generic_category().message(refusal));
+    }
 }
 
 TEST_F(SongFileClaim, WithoutLocksOnlyAPlainFolderRuns) {

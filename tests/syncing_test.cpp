@@ -152,6 +152,19 @@ TEST_F(ASlowDisk, AFailedSyncAsksBeforeAClosingLosesWhatItCovered) {
     EXPECT_FALSE(app->card_showing()) << "a failed sync was told twice";
 }
 
+TEST_F(ASlowDisk, ASyncThatAReplacementOvertookFailsToNoHarm) {
+    tap_cell(0, 0);
+    disk.covered(1);
+    tap("btn_inst");
+    tap("btn_song_next");
+    tap("btn_inst");
+    tap_cell(0, 0);  // in a song that the file holds nothing of, so that all of it is written again
+    disk.let_go(std::errc::io_error);
+    EXPECT_TRUE(app->finish());
+    run();
+    EXPECT_FALSE(app->card_showing()) << "a failure was told of what a replacement had put on the device";
+}
+
 // Both the sync under way and the one of the end's own save, here of a line that a generator writes.
 TEST_F(ASlowDisk, TheEndWaitsForEverySyncItStarted) {
     tap_cell(0, 0);

@@ -190,7 +190,8 @@ std::optional<fs::path> DiskFile::claim() try {
                 opening = open_existing(path_, O_RDWR);
             } catch (const std::system_error& error) {
                 const int refused = error.code().value();
-                if (refused != EACCES && refused != EROFS) throw;
+                // Refused for its mode, its file system, or as immutable: it can still be read.
+                if (refused != EACCES && refused != EROFS && refused != EPERM) throw;
                 opening = open_existing(path_, O_RDONLY);
                 taking->unwritable = refused;
             }
@@ -210,9 +211,13 @@ std::optional<fs::path> DiskFile::claim() try {
                 refusal, std::generic_category(),
                 fmt::format("cannot lock {}, which {} leads to", taking->target.string(), path_.string()));
         }
-        // A replacement may have put another file in its place since it was opened.
-        struct stat named {};
-        if (!moved && ::stat(path_.c_str(), &named) == 0 && same_file(named, status_of(*taking->file))) break;
+        // A replacement may have put another file in its place since it was opened, or the link have led
+        // elsewhere as the target was found.
+        const auto still_leads_there = [&](const fs::path& name) {
+            struct stat named {};
+            return ::stat(name.c_str(), &named) == 0 && same_file(named, status_of(*taking->file));
+        };
+        if (!moved && still_leads_there(path_) && still_leads_there(taking->target)) break;
         taking->file.reset();
         taking->unwritable = 0;
         if (attempt + 1 == claim_attempts) {

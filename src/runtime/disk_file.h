@@ -26,11 +26,13 @@ public:
     /// Throws if the folder cannot be opened, or if a file beyond a link out of the folder cannot be locked:
     /// a copy that names that file from its own folder would not see this one. Locks that a file system
     /// refuses are no reason to refuse a plain file, which the folder's claim keeps.
+    ///
+    /// Made before anything is read or written through this object: a sync under way needs the claim.
     std::optional<std::filesystem::path> claim();
 
     /// Removes what replacements that were cut short have left beside the file, in the folder that names it
-    /// and beside the file claimed. Only for the holder of the claim, once, as it opens its store: to anyone
-    /// else, a temporary may be that of a replacement under way.
+    /// and, once claimed, beside the file claimed. Meant for the holder of the claim, once, as it opens its
+    /// store: to anyone else, a temporary may be that of a replacement under way.
     void clear_leftovers();
 
     std::string name() const override { return path_.string(); }

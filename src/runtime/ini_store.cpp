@@ -25,6 +25,7 @@ bool has_changed(const IniSection& section) {
 struct IniStore::SyncsEnded {
     std::uint64_t covered = 0;  ///< Every patch up to this one has had its sync, whether it failed or not.
     std::optional<std::string> refusal;  ///< Why the first sync that failed did.
+    std::uint64_t refused_for = 0;       ///< The last patch that a failed sync was to cover.
 };
 
 /// Syncs the file on a thread of its own, one sync after another. Each covers every patch written before it
@@ -89,7 +90,10 @@ private:
             }
             lock.lock();
             ended_.covered = covering;
-            if (refusal && !ended_.refusal) ended_.refusal = std::move(refusal);
+            if (refusal) {
+                if (!ended_.refusal) ended_.refusal = std::move(refusal);
+                ended_.refused_for = covering;
+            }
             all_ended_.notify_all();
         }
     }
@@ -168,6 +172,7 @@ void IniStore::save() {
         // After a failed write or sync nobody knows what reached the disk, so all of it is written again.
         if (rearranged_ || failing || !patch_file()) {
             replace_file();
+            replaced_at_ = on_device_ = written_;
         } else {
             if (!syncer_) syncer_ = std::make_unique<Syncer>(storage_);
             syncer_->want(++written_);
@@ -192,8 +197,9 @@ void IniStore::wait_for_syncs() {
 }
 
 void IniStore::take(const SyncsEnded& ended) {
-    on_device_ = ended.covered;
-    if (!ended.refusal || failure_) return;
+    on_device_ = std::max(ended.covered, replaced_at_);
+    // A sync that a replacement has overtaken failed to put on the device what is there already.
+    if (!ended.refusal || ended.refused_for <= replaced_at_ || failure_) return;
     failure_ = {Failure::Kind::write, storage_.name(), *ended.refusal};
     on_failure_(*failure_);
 }

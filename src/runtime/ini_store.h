@@ -79,9 +79,10 @@ private:
     std::optional<Failure> failure_;
     bool rearranged_ = false;  ///< The sections do not lie in the file as they do here.
     /// Counts the patches written; each wants a sync that begins after it. A replacement is on the device
-    /// already, with all that was written before it.
+    /// already, with all that was written before it, whatever becomes of their syncs.
     std::uint64_t written_ = 0;
     std::uint64_t on_device_ = 0;     ///< Of `written_`, as far as is known.
+    std::uint64_t replaced_at_ = 0;   ///< Of `written_`, those that the last replacement covered.
     std::unique_ptr<Syncer> syncer_;  ///< Started by the first patch.
 };
 
