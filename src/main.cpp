@@ -114,6 +114,9 @@ int run(const WindowOptions& options) {
                    {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
                     .due = [&] { return closing || signals.caught(); }});
     });
+    // A sync that the device never answers would hold up the store's end for ever: the system is left to
+    // end the thread that waits on it, with the rest.
+    if (app.device_silent()) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -123,26 +123,39 @@ protected:
         return notes_in(OpenedSong(file).song.grids[instrument]);
     }
 
-    /// A note of the piano and then one of the drums, each in a new section, which no patch can make.
-    static void save_two_sections(OpenedSong& opened) {
-        opened.edit(0, 0);
-        opened.state.instrument = drums;
+    /// How a save after the first reaches the file.
+    enum class Save { patch, growth, replacement };
+
+    /// Goes where the next edit is saved so: to a section that the file holds, to one that it grows by, or
+    /// to a bass whose volume was set before its first note, which a section that others follow must take.
+    static void go_to(OpenedSong& opened, Save save) {
+        opened.state.instrument = save == Save::patch ? piano : drums;
         opened.store.load_new();
+        if (save != Save::replacement) return;
+        opened.edit(1, 1);
+        opened.state.instrument = 4;
+        opened.store.load_new();
+        opened.state.instrumentvol[4] = Volume{0.25};
+    }
+
+    /// A note of the piano and then one that replaces the file.
+    static void save_a_replacement(OpenedSong& opened) {
+        opened.edit(0, 0);
+        go_to(opened, Save::replacement);
         opened.edit(1, 0);
     }
 
     /// Makes call `step` of a save fail, and sees what follows. False if the save has made fewer calls.
-    bool fail_at_call(Instrument edited, int step, bool claimed) {
-        SCOPED_TRACE(testing::Message()
-                     << "instrument " << edited << ", call " << step << (claimed ? ", claimed" : ""));
+    bool fail_at_call(Save save, int step, bool claimed) {
+        SCOPED_TRACE(testing::Message() << "save " << static_cast<int>(save) << ", call " << step
+                                        << (claimed ? ", claimed" : ""));
         fs::remove(path);
         if (claimed) {
             EXPECT_EQ(file.claim(), std::nullopt);
         }
         OpenedSong opened(file);
         opened.edit(0, 0);
-        opened.state.instrument = edited;
-        opened.store.load_new();
+        go_to(opened, save);
 
         calls_left = step;
         opened.edit(1, 0);
@@ -191,12 +204,12 @@ protected:
     void expect_saves_past_the_temporary() {
         fs::remove(path);
         OpenedSong opened(file);
-        save_two_sections(opened);
+        save_a_replacement(opened);
         file.clear_leftovers();
 
         EXPECT_THAT(opened.failures, IsEmpty());
         EXPECT_THAT(stored(piano), ElementsAre(Note{0, 24}));
-        EXPECT_THAT(stored(drums), ElementsAre(Note{1, 24}));
+        EXPECT_THAT(stored(4), ElementsAre(Note{1, 24}));
         EXPECT_FALSE(fs::is_symlink(path));
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << "what stood there is gone";
         fs::remove(temporary);
@@ -275,12 +288,12 @@ TEST_F(Durability, AWriterKilledAtAnyInstantLeavesEveryValueOldOrNew) {
 
 TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
     for (const bool claimed : {false, true}) {
-        for (const Instrument edited : {piano, drums}) {  // a patch, and a replacement
+        for (const Save save : {Save::patch, Save::growth, Save::replacement}) {
             int step = 0;
-            while (fail_at_call(edited, step, claimed)) ++step;
+            while (fail_at_call(save, step, claimed)) ++step;
             calls_left = -1;
             // A claimed file is open already.
-            EXPECT_GE(step, claimed && edited == piano ? 2 : 3) << "the failures were not injected";
+            EXPECT_GE(step, claimed && save == Save::patch ? 2 : 3) << "the failures were not injected";
         }
     }
 }
@@ -288,10 +301,9 @@ TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
 TEST_F(Durability, AFolderThatRefusesANewFileIsNamedAsWhatRefused) {
     OpenedSong opened(file);
     opened.edit(0, 0);
+    go_to(opened, Save::replacement);
     creating_refused = true;
-    opened.state.instrument = drums;
-    opened.store.load_new();
-    opened.edit(1, 0);  // a new section, which no patch can make
+    opened.edit(1, 0);
     ASSERT_THAT(opened.failures, SizeIs(1));
     EXPECT_EQ(opened.failures[0].reason,
               "cannot make a new file in " + folder.path().string() + ": Permission denied");
@@ -460,7 +472,7 @@ TEST_F(SongFileClaim, GoesWithTheFileThatAReplacementPutsInItsPlace) {
     OpenedSong opened(running);
 
     // The later copy has opened the file, and the running one replaces it before the lock is tried.
-    before_locking_a_file = [&] { save_two_sections(opened); };
+    before_locking_a_file = [&] { save_a_replacement(opened); };
     EXPECT_EQ(rt::DiskFile(b).claim(), fs::canonical(a));
     EXPECT_FALSE(before_locking_a_file) << "nothing was replaced";
     EXPECT_THAT(opened.failures, IsEmpty());

@@ -282,6 +282,9 @@ struct Unreadable final : rt::Storage {
     std::string read() override { throw std::system_error(std::make_error_code(reason)); }
     bool patch(std::span<const Patch> /*patches*/, std::size_t /*size*/) override { return false; }
     void replace(std::span<const std::string_view> /*pieces*/) override {}
+    void stage(std::span<const std::string_view> /*pieces*/) override {}
+    void commit() override {}
+    void discard() override {}
     void sync() override {}
 
     std::filesystem::path path;

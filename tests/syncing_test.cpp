@@ -33,6 +33,21 @@ public:
         file_.replace(pieces);
     }
 
+    void stage(std::span<const std::string_view> pieces) override {
+        const std::scoped_lock lock(mutex_);
+        file_.stage(pieces);
+    }
+
+    void commit() override {
+        const std::scoped_lock lock(mutex_);
+        file_.commit();
+    }
+
+    void discard() override {
+        const std::scoped_lock lock(mutex_);
+        file_.discard();
+    }
+
     void sync() override {
         if (std::this_thread::get_id() == frame_thread_) {
             ADD_FAILURE() << "a sync held up the frames";
@@ -153,12 +168,14 @@ TEST_F(ASlowDisk, AFailedSyncAsksBeforeAClosingLosesWhatItCovered) {
 }
 
 TEST_F(ASlowDisk, ASyncThatAReplacementOvertookFailsToNoHarm) {
+    file.bytes += "[grid21]\ncell_0_24=0.0\n";
+    restart();
     tap_cell(0, 0);
     disk.covered(1);
     tap("btn_inst");
     tap("btn_song_next");
     tap("btn_inst");
-    tap_cell(0, 0);  // in a song that the file holds nothing of, so that all of it is written again
+    tap_cell(0, 0);  // a cell that another tool spelt at another width, so that all of it is written again
     disk.let_go(std::errc::io_error);
     EXPECT_TRUE(app->finish());
     run();

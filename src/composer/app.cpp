@@ -62,18 +62,27 @@ bool App::run(const std::function<void()>& loop) {
 
 bool App::finish() {
     frames_.finish_timers();
-    // A sync that has failed gets the last try that a failed write gets.
-    ini_.wait_for_syncs();
-    ini_.save();
-    ini_.wait_for_syncs();
+    if (!end_by_) end_by_ = rt::IniStore::Clock::now() + patience;
+    // A sync that has failed gets the last try that a failed write gets. A device that has not answered is
+    // given nothing more to wait for.
+    device_silent_ = !ini_.wait_for_syncs(*end_by_);
+    if (!device_silent_) {
+        ini_.save();
+        device_silent_ = !ini_.wait_for_syncs(*end_by_);
+    }
     return !model_.store.has_unsaved();
+}
+
+App::Unsaved App::why_unsaved() const {
+    if (const auto& failure = ini_.failure()) return {failure->file, failure->reason};
+    return {ini_.file(), fmt::format("the device has not confirmed them in {} s", patience.count())};
 }
 
 std::string App::describe_unsaved() const {
     if (!model_.store.has_unsaved()) return {};
-    const rt::IniStore::Failure& failure = *ini_.failure();
-    return fmt::format("not saved: {}, in {}: {}", model_.store.describe_unsaved(), failure.file,
-                       failure.reason);
+    const Unsaved unsaved = why_unsaved();
+    return fmt::format("not saved: {}, in {}: {}", model_.store.describe_unsaved(), unsaved.file,
+                       unsaved.reason);
 }
 
 bool App::end() {
@@ -86,16 +95,22 @@ void App::ask_to_close(std::function<void()> close) {
     if (std::exchange(closing_, true)) return;  // the card is up already
     if (finish()) return close();
 
-    const rt::IniStore::Failure& failure = *ini_.failure();
+    const auto& failure = ini_.failure();
     const char* outlook =
-        failure.kind == rt::IniStore::Failure::Kind::read
+        failure && failure->kind == rt::IniStore::Failure::Kind::read
             ? "Zemblo could not read the file when it started, and will not write over it."
             : "Keep Zemblo open to set this right, then close it again; or close it now and "
               "lose them.";
+    const Unsaved unsaved = why_unsaved();
     cards_.show({"Close and lose your changes?",
-                 fmt::format("{}#{}##Not saved: {}.##{}", failure.file, failure.reason,
+                 fmt::format("{}#{}##Not saved: {}.##{}", unsaved.file, unsaved.reason,
                              model_.store.describe_unsaved(), outlook),
-                 {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(close)}}});
+                 {{"Keep open",
+                   [this] {
+                       closing_ = false;
+                       end_by_.reset();
+                   }},
+                  {"Close", std::move(close)}}});
 }
 
 GoTo App::navigator() {

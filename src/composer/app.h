@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "composer/composer_screen.h"
@@ -13,6 +15,9 @@ namespace zemblo {
 /// The whole app, short of a window and a sound card: what it needs of the outside is given to it.
 class App {
 public:
+    /// How long an end waits for the device to confirm what it has been given.
+    static constexpr std::chrono::seconds patience{5};
+
     App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const SampleSet& samples,
         rt::Random& random, rt::Cards& cards, const ServiceSettings& settings, const ServiceClients& clients);
 
@@ -22,13 +27,17 @@ public:
     /// goes on. False if something could not be saved, which it logs.
     bool run(const std::function<void()>& loop);
     /// For an orderly end: runs what the screen has still deferred, and gives a failed save one last try.
-    /// False if something is still not saved.
+    /// False if something is still not saved, or the device has not confirmed it within `patience`, counted
+    /// from the first call of an end.
     bool finish();
     /// After a finish, what it could not save, where, and why, in a line: empty if all is saved.
     std::string describe_unsaved() const;
     /// For the user's close of the window. Calls `close` at once if all can be saved, or else when the user
     /// has agreed on a card to lose what could not.
     void ask_to_close(std::function<void()> close);
+    /// After a finish, whether it gave up on a device that had not answered, which may still be holding a
+    /// thread of the store's.
+    bool device_silent() const { return device_silent_; }
 
     // For looking only.
     const Model& model() const { return model_; }
@@ -42,13 +51,23 @@ private:
         rt::IniStore& ini;
     };
 
+    /// Where the user is told what is not saved: the file, and why.
+    struct Unsaved {
+        std::string file;
+        std::string reason;
+    };
+
     bool end();
+    Unsaved why_unsaved() const;
     GoTo navigator();
     std::shared_ptr<rt::Screen> make_screen(ScreenId id);
 
     rt::Cards& cards_;
     rt::DebugLog log_;
     bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
+    std::optional<rt::IniStore::Clock::time_point>
+        end_by_;  ///< The end under way waits for the device so long.
+    bool device_silent_ = false;
     rt::IniStore ini_;
     SyncWatch sync_watch_{ini_};
     Model model_;

@@ -163,17 +163,24 @@ struct DiskFile::Claim {
     /// Locked: nothing, where the name led nowhere. Shared with a sync under way, which a replacement may
     /// overtake.
     std::shared_ptr<const Descriptor> file;
-    /// Held to change `file`, and to take it for a sync.
-    std::mutex swapping;
     /// Why what stood at the name could not be opened, or 0.
     int unreadable = 0;
     /// Why the file could be opened only for reading, or 0.
     int unwritable = 0;
 };
 
+/// A new file written beside the one that it is to replace.
+struct DiskFile::NewFile {
+    fs::path target;
+    fs::path temporary;
+    std::shared_ptr<const Descriptor> file;
+};
+
 DiskFile::DiskFile(fs::path path) : path_(std::move(path)) {}
 
-DiskFile::~DiskFile() = default;
+DiskFile::~DiskFile() {
+    discard();
+}
 
 std::optional<fs::path> DiskFile::claim() try {
     claim_.reset();
@@ -265,14 +272,14 @@ bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) try {
     throw plainly(error);
 }
 
-void DiskFile::replace(std::span<const std::string_view> pieces) try {
-    const fs::path target = claim_ ? claim_->target : target_of(path_);
-    const fs::file_status old = fs::status(target);
+DiskFile::NewFile DiskFile::write_new_file(std::span<const std::string_view> pieces) const {
+    NewFile made;
+    made.target = claim_ ? claim_->target : target_of(path_);
+    const fs::file_status old = fs::status(made.target);
     // A rename would get round a file that its owner has made read-only.
-    if (fs::exists(old)) checked(::access(target.c_str(), W_OK));
+    if (fs::exists(old)) checked(::access(made.target.c_str(), W_OK));
 
-    fs::path temporary;
-    Descriptor file = create_temporary(target, temporary);
+    Descriptor file = create_temporary(made.target, made.temporary);
     try {
         // Locked before it takes the old file's place, so that the claim goes with the name. Unchecked: a
         // file system without locks refuses, and a claim that needs them has been refused at its start.
@@ -284,35 +291,91 @@ void DiskFile::replace(std::span<const std::string_view> pieces) try {
             write_at(file, offset, piece);
             offset += piece.size();
         }
-        checked(::fsync(file.get()));
-        checked(std::rename(temporary.c_str(), target.c_str()));
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        ::unlink(made.temporary.c_str());
         throw;
     }
+    made.file = std::make_shared<const Descriptor>(std::move(file));
+    return made;
+}
+
+/// Renames a new file, on the device already, over the one it replaces.
+void DiskFile::put_in_place(NewFile& made) {
+    if (std::rename(made.temporary.c_str(), made.target.c_str()) != 0) {
+        const int refusal = errno;
+        ::unlink(made.temporary.c_str());
+        throw std::system_error(refusal, std::generic_category());
+    }
     if (claim_) {
-        auto replacement = std::make_shared<const Descriptor>(std::move(file));
-        const std::scoped_lock swap(claim_->swapping);
-        claim_->file = std::move(replacement);
+        const std::scoped_lock swap(swapping_);
+        claim_->file = made.file;
         claim_->unwritable = 0;
     }
-    sync_folder(target.parent_path());
+}
+
+void DiskFile::replace(std::span<const std::string_view> pieces) try {
+    discard();
+    NewFile made = write_new_file(pieces);
+    if (::fsync(made.file->get()) != 0) {
+        const int refusal = errno;
+        ::unlink(made.temporary.c_str());
+        throw std::system_error(refusal, std::generic_category());
+    }
+    put_in_place(made);
+    sync_folder(made.target.parent_path());
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);
 }
 
+void DiskFile::stage(std::span<const std::string_view> pieces) try {
+    discard();
+    auto made = std::make_unique<NewFile>(write_new_file(pieces));
+    const std::scoped_lock swap(swapping_);
+    staged_ = std::move(made);
+} catch (const fs::filesystem_error& error) {
+    throw plainly(error);
+}
+
+void DiskFile::commit() {
+    std::unique_ptr<NewFile> made;
+    {
+        const std::scoped_lock swap(swapping_);
+        made = std::move(staged_);
+    }
+    if (!made) return;
+    put_in_place(*made);
+    const std::scoped_lock swap(swapping_);
+    renamed_in_ = made->target.parent_path();
+}
+
+void DiskFile::discard() {
+    std::unique_ptr<NewFile> made;
+    {
+        const std::scoped_lock swap(swapping_);
+        made = std::move(staged_);
+    }
+    if (made) ::unlink(made->temporary.c_str());
+}
+
 void DiskFile::sync() {
-    if (!claim_) {
+    std::shared_ptr<const Descriptor> file;
+    std::shared_ptr<const Descriptor> staged;
+    std::optional<fs::path> renamed_in;
+    {
+        const std::scoped_lock take(swapping_);
+        if (claim_) file = claim_->file;
+        if (staged_) staged = staged_->file;
+        renamed_in = std::exchange(renamed_in_, std::nullopt);
+    }
+    // A sync that fails is followed by a replacement, which syncs the folder itself.
+    if (staged) checked(::fsync(staged->get()));
+    if (file) {
+        checked(::fdatasync(file->get()));
+    } else if (!claim_) {
         if (const std::optional<Descriptor> named = open_existing(path_, O_RDONLY))
             checked(::fdatasync(named->get()));
-        return;
     }
-    std::shared_ptr<const Descriptor> file;
-    {
-        const std::scoped_lock take(claim_->swapping);
-        file = claim_->file;
-    }
-    if (file) checked(::fdatasync(file->get()));
+    if (renamed_in) sync_folder(*renamed_in);
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "runtime/storage.h"
@@ -39,13 +40,25 @@ public:
     std::string read() override;
     bool patch(std::span<const Patch> patches, std::size_t size) override;
     void replace(std::span<const std::string_view> pieces) override;
+    void stage(std::span<const std::string_view> pieces) override;
+    void commit() override;
+    void discard() override;
     void sync() override;
 
 private:
     struct Claim;
+    struct NewFile;
+
+    NewFile write_new_file(std::span<const std::string_view> pieces) const;
+    void put_in_place(NewFile& made);
 
     std::filesystem::path path_;
     std::unique_ptr<Claim> claim_;
+    /// Held to change the claimed file, the staged one and the folder to sync, and to take them for a sync.
+    std::mutex swapping_;
+    std::unique_ptr<NewFile> staged_;
+    /// Where a commit has renamed a file that no sync has made last yet.
+    std::optional<std::filesystem::path> renamed_in_;
 };
 
 }  // namespace rt

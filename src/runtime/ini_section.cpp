@@ -22,26 +22,33 @@ std::optional<double> IniSection::number(std::string_view key) {
 }
 
 bool IniSection::write(std::string_view key, std::string_view value, std::string_view absent) {
+    const bool reads_otherwise = !same_value(absent, value);
     Entry* entry = entry_of(key);
     if (!entry) {
         end_last_line();
         const std::size_t line = text_.size();
         text_.append(key).append("=").append(value).append("\n");
         index_lines(line);
-        changes_.resized = true;
-        return !same_value(absent, value);
+        changes_.tail_changed = true;
+        changes_.tail_reads_otherwise |= reads_otherwise;
+        return reads_otherwise;
     }
 
     if (same_value(value_of(*entry), value)) return false;
     const Span old = entry->value;
+    const bool in_tail = old.start >= in_file_;
+    if (in_tail) {
+        changes_.tail_changed = true;
+        changes_.tail_reads_otherwise |= reads_otherwise;
+    }
     if (const auto respelt = respellings_.find(old); respelt != respellings_.end()) {
         respelt->second = value;
     } else if (value.size() == old.size) {
         text_.replace(old.start, old.size, value);
-        changes_.overwritten.push_back(old);
+        if (!in_tail) changes_.overwritten.push_back(old);
     } else {
         respellings_.emplace(old, value);
-        changes_.resized = true;
+        changes_.respelt = true;
     }
     return true;
 }
@@ -49,7 +56,7 @@ bool IniSection::write(std::string_view key, std::string_view value, std::string
 void IniSection::end_last_line() {
     if (text_.empty() || text_.ends_with('\n')) return;
     text_.push_back('\n');
-    changes_.resized = true;
+    changes_.tail_changed = true;
 }
 
 const std::string& IniSection::text() {

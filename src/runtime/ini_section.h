@@ -24,8 +24,10 @@ public:
 
     /// How the text differs from what was last saved.
     struct Changes {
-        std::vector<Span> overwritten;  ///< Values that changed and kept their width.
-        bool resized = false;
+        std::vector<Span> overwritten;  ///< Values that the file holds, changed and of the same width.
+        bool respelt = false;           ///< Values changed to another width, which moves what follows them.
+        bool tail_changed = false;      ///< Lines added, or changed, past what the file holds.
+        bool tail_reads_otherwise = false;  ///< Of the lines past it, one reads otherwise than no line did.
     };
 
     /// The value of a key, if all of it reads as a finite number.
@@ -43,6 +45,11 @@ public:
     const Changes& changes() const { return changes_; }
     void forget_changes() { changes_ = {}; }
 
+    /// How much of the text, from its start, the file holds. What lies past it are lines added since.
+    std::size_t in_file() const { return in_file_; }
+    /// Once the file holds all of the text.
+    void mark_in_file() { in_file_ = text().size(); }
+
 private:
     struct Entry {
         Span key;
@@ -57,6 +64,7 @@ private:
     void index(Entry entry);
 
     std::string text_;
+    std::size_t in_file_ = 0;
     Changes changes_;
     /// New values of another width than the old, by the old one's place. Each would move all the text after
     /// it, so they are put in the text all together when it is next asked for.

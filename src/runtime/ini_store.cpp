@@ -16,7 +16,17 @@ namespace rt {
 namespace {
 
 bool has_changed(const IniSection& section) {
-    return section.changes().resized || !section.changes().overwritten.empty();
+    const IniSection::Changes& changes = section.changes();
+    return changes.respelt || changes.tail_changed || !changes.overwritten.empty();
+}
+
+bool lacks_lines(IniSection& section) {
+    return section.in_file() < section.text().size();
+}
+
+/// A value across two sectors could be left half old and half new.
+bool across_sectors(std::size_t start, std::size_t size) {
+    return size > 0 && start / Storage::sector != (start + size - 1) / Storage::sector;
 }
 
 }  // namespace
@@ -61,10 +71,16 @@ public:
         return take_locked();
     }
 
-    /// Once every sync wanted has ended.
-    SyncsEnded wait() {
+    /// Once every sync wanted has ended. Nothing, if they have not by then.
+    std::optional<SyncsEnded> wait(Clock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        all_ended_.wait(lock, [this] { return ended_.covered == wanted_for_; });
+        const auto all_ended = [this] { return ended_.covered == wanted_for_; };
+        // The farthest time of all would overflow the clock's conversions.
+        if (deadline == Clock::time_point::max()) {
+            all_ended_.wait(lock, all_ended);
+        } else if (!all_ended_.wait_until(lock, deadline, all_ended)) {
+            return std::nullopt;
+        }
         return take_locked();
     }
 
@@ -116,6 +132,7 @@ IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<vo
       sections_(1) {
     try {
         parse(storage_.read());
+        for (IniSection& section : sections_) section.mark_in_file();
     } catch (const std::system_error& error) {
         failure_ = {Failure::Kind::read, storage_.name(), error.what()};
         on_failure_(*failure_);
@@ -154,7 +171,6 @@ IniSection* IniStore::find(std::string_view name) {
 
 IniSection& IniStore::section(std::string_view name) {
     if (IniSection* found = find(name)) return *found;
-    rearranged_ = true;
     return add_section(name, fmt::format("[{}]\n", name));
 }
 
@@ -170,12 +186,10 @@ void IniStore::save() {
     if ((!failing && !has_changes()) || (failing && failure_->kind == Failure::Kind::read)) return;
     try {
         // After a failed write or sync nobody knows what reached the disk, so all of it is written again.
-        if (rearranged_ || failing || !patch_file()) {
+        if (failing || !write_in_place()) {
             replace_file();
-            replaced_at_ = on_device_ = written_;
         } else {
-            if (!syncer_) syncer_ = std::make_unique<Syncer>(storage_);
-            syncer_->want(++written_);
+            values_written_ = want_sync();
         }
     } catch (const std::system_error& error) {
         failure_ = {Failure::Kind::write, storage_.name(), error.what()};
@@ -183,17 +197,26 @@ void IniStore::save() {
         return;
     }
     for (IniSection& section : sections_) section.forget_changes();
-    rearranged_ = false;
     failure_.reset();
     if (failing && on_saved_again_) on_saved_again_();
 }
 
 void IniStore::take_syncs() {
     if (syncer_) take(syncer_->take());
+    put_in_waiting_lines();
 }
 
-void IniStore::wait_for_syncs() {
-    if (syncer_) take(syncer_->wait());
+bool IniStore::wait_for_syncs(Clock::time_point deadline) {
+    for (;;) {
+        if (syncer_) {
+            const std::optional<SyncsEnded> ended = syncer_->wait(deadline);
+            if (!ended) return false;
+            take(*ended);
+        }
+        const std::uint64_t before = written_;
+        put_in_waiting_lines();
+        if (written_ == before && staged_at_ == 0) return true;
+    }
 }
 
 void IniStore::take(const SyncsEnded& ended) {
@@ -205,44 +228,121 @@ void IniStore::take(const SyncsEnded& ended) {
 }
 
 bool IniStore::has_unsaved() const {
-    return has_changes() || on_device_ < written_ || (failure_ && failure_->kind == Failure::Kind::write);
+    return has_changes() || on_device_ < values_written_ ||
+           (failure_ && failure_->kind == Failure::Kind::write);
 }
 
 bool IniStore::has_changes() const {
     return std::ranges::any_of(sections_, has_changed);
 }
 
-/// Writes each section's changed span in place. False if that cannot be done safely.
-bool IniStore::patch_file() {
-    std::vector<Storage::Patch> patches;
-    std::size_t offset = 0;
-    for (IniSection& section : sections_) {
-        if (section.changes().resized) return false;
+std::uint64_t IniStore::want_sync() {
+    if (!syncer_) syncer_ = std::make_unique<Syncer>(storage_);
+    syncer_->want(++written_);
+    return written_;
+}
 
-        std::size_t first = section.text().size();
+/// Writes each section's changed span in place, and what is added to the last one and after it at the end.
+/// False if that cannot be done safely, having written nothing.
+bool IniStore::write_in_place() {
+    // What is added to the last section that the file holds anything of, and all after it, goes at its end.
+    const auto last_in_file =
+        std::ranges::find_if(sections_.rbegin(), sections_.rend(), [](const IniSection& section) {
+            return section.in_file() > 0;
+        }).base();
+    if (rearranged_ || last_in_file == sections_.begin()) return false;
+
+    std::size_t size = 0;
+    for (const IniSection& section : sections_) size += section.in_file();
+    std::vector<Storage::Patch> patches;
+    std::vector<IniSection*> grown;
+    std::size_t offset = 0;
+    std::size_t end = size;
+    for (auto section = sections_.begin(); section != sections_.end(); ++section) {
+        const IniSection::Changes& changes = section->changes();
+        if (changes.respelt) return false;
+
+        std::size_t first = section->in_file();
         std::size_t last = 0;
-        for (const IniSection::Span value : section.changes().overwritten) {
-            // A value across two sectors could be left half old and half new.
-            const std::size_t start = offset + value.start;
-            if (start / Storage::sector != (start + value.size - 1) / Storage::sector) return false;
+        for (const IniSection::Span value : changes.overwritten) {
+            if (across_sectors(offset + value.start, value.size)) return false;
             first = std::min<std::size_t>(first, value.start);
             last = std::max<std::size_t>(last, value.end());
         }
         if (first < last) {
-            patches.push_back({offset + first, std::string_view(section.text()).substr(first, last - first)});
+            patches.push_back(
+                {offset + first, std::string_view(section->text()).substr(first, last - first)});
         }
-        offset += section.text().size();
+
+        if (section < last_in_file - 1) {
+            // Left out of the file until a replacement, unless the file would then read otherwise.
+            if (changes.tail_reads_otherwise) return false;
+        } else if (changes.tail_changed) {
+            section->end_last_line();
+            const std::string_view tail = std::string_view(section->text()).substr(section->in_file());
+            for (std::string_view rest = tail; !rest.empty();) {
+                const std::string_view line = ini::first_line(rest);
+                const auto found = ini::parse_assignment(line);
+                if (found && across_sectors(end + (found->value.data() - tail.data()), found->value.size()))
+                    return false;
+                rest.remove_prefix(line.size());
+            }
+            patches.push_back({end, tail});
+            end += tail.size();
+            grown.push_back(&*section);
+        }
+        offset += section->in_file();
     }
-    return storage_.patch(patches, offset);
+    if (!storage_.patch(patches, size)) return false;
+    for (IniSection* section : grown) section->mark_in_file();
+    return true;
 }
 
-void IniStore::replace_file() {
+std::vector<std::string_view> IniStore::whole_text() {
     std::vector<std::string_view> pieces;
     for (IniSection& section : sections_) {
         section.end_last_line();
         pieces.emplace_back(section.text());
     }
-    storage_.replace(pieces);
+    return pieces;
+}
+
+void IniStore::replace_file() {
+    storage_.replace(whole_text());
+    for (IniSection& section : sections_) section.mark_in_file();
+    rearranged_ = false;
+    staged_at_ = 0;
+    replaced_at_ = on_device_ = values_written_ = written_;
+}
+
+/// Takes the lines that wait into the file, by a replacement of which nothing runs long on this thread: the
+/// new file is staged once every sync has ended, and put in place once its own sync has ended well, unless a
+/// save has written to the file meanwhile. What cannot be staged waits for a later save.
+void IniStore::put_in_waiting_lines() {
+    try {
+        if (staged_at_ != 0) {
+            if (on_device_ < staged_at_) return;
+            const bool still_whole = !failure_ && written_ == staged_at_;
+            staged_at_ = 0;
+            if (!still_whole) return storage_.discard();
+            storage_.commit();
+            for (IniSection& section : sections_) section.mark_in_file();
+            want_sync();  // for the folder, which the rename changed
+            return;
+        }
+        if (failure_ || on_device_ < written_ || has_changes() || stage_refused_at_ == values_written_ ||
+            std::ranges::none_of(sections_, lacks_lines)) {
+            return;
+        }
+        storage_.stage(whole_text());
+        // Ending a last line without a line end was all that changed, and the staged file holds it.
+        for (IniSection& section : sections_) section.forget_changes();
+        staged_at_ = want_sync();
+    } catch (const std::system_error&) {
+        // The file holds all that it reads as; only its spelling waits.
+        stage_refused_at_ = values_written_;
+        staged_at_ = 0;
+    }
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/ini_section.h"
 #include "runtime/storage.h"
@@ -19,8 +21,15 @@ namespace rt {
 ///
 /// A save writes into the file before it returns, and leaves the sync to the device to a thread of its own,
 /// as the disk may take a long while: until that sync has ended well, what it covers counts as unsaved.
+///
+/// A save patches values in place and adds lines at the end of the file, where a new section goes. A line
+/// added to an earlier section cannot be put in place without moving all that follows it, so one that reads
+/// as its absence does waits: a replacement takes it into the file once every sync has ended, and is synced
+/// beside the frames too. Until then the file holds all that it reads as. Anything else replaces the file.
 class IniStore {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Failure {
         enum class Kind {
             read,   ///< The store is empty, and will never write over the file.
@@ -52,13 +61,16 @@ public:
     void save();
     /// Takes in how the syncs have ended, as often as a frame: one that failed is told as a failed save.
     void take_syncs();
-    /// Waits for every sync started, and takes in how they ended.
-    void wait_for_syncs();
+    /// Waits for every sync started, and takes in how they ended; and for the lines that wait, put in. False
+    /// if the device has not answered by `deadline`.
+    bool wait_for_syncs(Clock::time_point deadline = Clock::time_point::max());
 
     /// Whether a change is not on storage yet, or is not known to be on the device.
     bool has_unsaved() const;
     /// Why, after a save: the file could not be read, or the last save failed.
     const std::optional<Failure>& failure() const { return failure_; }
+    /// What to call the file when talking to the user.
+    std::string file() const { return storage_.name(); }
 
 private:
     class Syncer;
@@ -68,8 +80,11 @@ private:
     bool has_changes() const;
     void take(const SyncsEnded& ended);
     IniSection& add_section(std::string_view name, std::string_view header);
-    bool patch_file();
+    bool write_in_place();
+    std::vector<std::string_view> whole_text();
     void replace_file();
+    void put_in_waiting_lines();
+    std::uint64_t want_sync();
 
     Storage& storage_;
     FailureHandler on_failure_;
@@ -78,12 +93,16 @@ private:
     std::map<std::string, IniSection*, std::less<>> by_name_;
     std::optional<Failure> failure_;
     bool rearranged_ = false;  ///< The sections do not lie in the file as they do here.
-    /// Counts the patches written; each wants a sync that begins after it. A replacement is on the device
-    /// already, with all that was written before it, whatever becomes of their syncs.
+    /// Counts the writes: patches, and what puts waiting lines in. Each wants a sync that begins after it. A
+    /// replacement is on the device already, with all that was written before it, whatever becomes of their
+    /// syncs.
     std::uint64_t written_ = 0;
-    std::uint64_t on_device_ = 0;     ///< Of `written_`, as far as is known.
-    std::uint64_t replaced_at_ = 0;   ///< Of `written_`, those that the last replacement covered.
-    std::unique_ptr<Syncer> syncer_;  ///< Started by the first patch.
+    std::uint64_t on_device_ = 0;       ///< Of `written_`, as far as is known.
+    std::uint64_t replaced_at_ = 0;     ///< Of `written_`, those that the last replacement covered.
+    std::uint64_t values_written_ = 0;  ///< The last of `written_` that changed a value.
+    std::uint64_t staged_at_ = 0;       ///< The write of the file staged to take in the waiting lines, or 0.
+    std::optional<std::uint64_t> stage_refused_at_;  ///< `values_written_` when a staging failed.
+    std::unique_ptr<Syncer> syncer_;                 ///< Started by the first patch.
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <system_error>
 
 #include "runtime/storage.h"
@@ -20,18 +21,35 @@ struct MemoryFile final : rt::Storage {
     }
 
     void replace(std::span<const std::string_view> pieces) override {
-        if (full) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-        bytes.clear();
-        for (const std::string_view piece : pieces) bytes += piece;
+        bytes = joined(pieces);
+        staged.reset();
         ++replaced;
     }
+
+    void stage(std::span<const std::string_view> pieces) override { staged = joined(pieces); }
+    void commit() override {
+        if (!staged) return;
+        bytes = *std::exchange(staged, std::nullopt);
+        ++committed;
+    }
+    void discard() override { staged.reset(); }
 
     void sync() override {}
 
     std::string bytes;
+    std::optional<std::string> staged;
     bool full = false;
     int patched = 0;
     int replaced = 0;
+    int committed = 0;  ///< Staged files put in place.
+
+private:
+    std::string joined(std::span<const std::string_view> pieces) const {
+        if (full) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        std::string whole;
+        for (const std::string_view piece : pieces) whole += piece;
+        return whole;
+    }
 };
 
 /// The song file of someone who has been through the tutorial and done nothing else.
