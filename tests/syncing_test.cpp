@@ -1,5 +1,6 @@
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -54,9 +55,10 @@ public:
             return;
         }
         std::unique_lock lock(mutex_);
+        const std::size_t number = covered_.size();
         covered_.push_back(patches_);
         changed_.notify_all();
-        changed_.wait(lock, [this] { return !holding_; });
+        changed_.wait(lock, [&] { return !holding_ || number < let_through_; });
         if (refusal_) throw std::system_error(std::make_error_code(*refusal_));
     }
 
@@ -65,6 +67,13 @@ public:
         const std::scoped_lock lock(mutex_);
         holding_ = false;
         refusal_ = refusal;
+        changed_.notify_all();
+    }
+
+    /// The first `count` syncs end well, whenever they begin. Those after are held.
+    void let_through(std::size_t count) {
+        const std::scoped_lock lock(mutex_);
+        let_through_ = count;
         changed_.notify_all();
     }
 
@@ -84,6 +93,7 @@ private:
     int patches_ = 0;
     std::vector<int> covered_;
     bool holding_ = true;
+    std::size_t let_through_ = 0;
     std::optional<std::errc> refusal_;
 };
 
@@ -96,8 +106,12 @@ public:
 
 protected:
     /// With every section of the first song in the file, so that each edit patches it.
-    ASlowDisk() {
-        OpenedSong(file).store.save_slot();
+    ASlowDisk() : ASlowDisk([](OpenedSong& song) { song.store.save_slot(); }) {}
+
+    /// With what `fill` saves.
+    explicit ASlowDisk(const std::function<void(OpenedSong&)>& fill) {
+        OpenedSong opened(file);
+        fill(opened);
         song_file = &disk;
         restart();
     }
@@ -115,11 +129,16 @@ protected:
 
     /// Frames, as many as come in a few seconds, until one shows a card.
     bool run_until_a_card() {
-        for (int frame = 0; frame < 1000 && !app->card_showing(); ++frame) {
+        return run_until([this] { return app->card_showing(); });
+    }
+
+    /// Frames, as many as come in a few seconds, until something holds.
+    bool run_until(const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 1000 && !holds(); ++frame) {
             run();
             std::this_thread::sleep_for(5ms);
         }
-        return app->card_showing();
+        return holds();
     }
 
     HeldSyncs disk{file};
@@ -192,6 +211,99 @@ TEST_F(ASlowDisk, TheEndWaitsForEverySyncItStarted) {
     disk.let_go();
     EXPECT_TRUE(finished.get());
     EXPECT_THAT(disk.covered(2), ElementsAre(1, testing::Gt(1))) << "the end's own save had no sync";
+}
+
+TEST_F(ASlowDisk, AnEndWaitsFiveSecondsForADeviceThatDoesNotAnswerAndSaysWhatItHasNotConfirmed) {
+    tap_cell(0, 0);
+    disk.covered(1);
+    std::future<bool> finished = std::async(std::launch::async, [this] { return app->finish(); });
+    if (finished.wait_for(App::patience + 5s) != std::future_status::ready) {
+        disk.let_go();
+        FAIL() << "the end waited on";
+    }
+    EXPECT_FALSE(finished.get());
+    EXPECT_EQ(app->describe_unsaved(),
+              "not saved: song 1 (Piano), in memory: The device has not confirmed them in 5 s");
+}
+
+TEST_F(ASlowDisk, AClosingAsksOnceTheDeviceHasNotAnsweredInFiveSeconds) {
+    tap_cell(0, 0);
+    disk.covered(1);
+    bool closed = false;
+    app->ask_to_close([&] { closed = true; });
+    run();
+    EXPECT_FALSE(closed);
+    EXPECT_THAT(texts(), Contains(StartsWith("memory#The device has not confirmed them in 5 s##Not saved: song 1 "
+                                             "(Piano).")));
+    choose_on_card("Close");
+    EXPECT_TRUE(closed);
+}
+
+/// The first song with a note of the piano, and no other instrument, in the file.
+class NewInstrumentsOnASlowDisk : public ASlowDisk {
+protected:
+    NewInstrumentsOnASlowDisk() : ASlowDisk([](OpenedSong& song) { song.edit(0, 0); }) {}
+
+    std::vector<Note> stored(Instrument instrument) { return notes_in(OpenedSong(file).song.grids[instrument]); }
+
+    const std::string before = file.bytes;
+};
+
+constexpr Instrument bass = 4;
+
+// The guitar's first notes add a section at the end of the file; the bass's volume is a line of the first
+// song's settings, which the guitar's section now follows, and so it waits.
+TEST_F(NewInstrumentsOnASlowDisk, AreInTheFileBeforeTheyShowWithNoSyncOnTheFramesAndEndAsAReplacementWritesThem) {
+    const auto first_notes = [this] {
+        tap("btn_play_all");
+        choose_instrument(eguitar);
+        tap_cell(0, 0);
+    };
+    const auto more_and_a_paste = [this] {
+        tap_cell(2, 0);
+        tap("btn_copy");
+        choose_instrument(bass);
+        tap("btn_paste");
+    };
+    first_notes();
+    EXPECT_THAT(stored(eguitar), ElementsAre(Note{0, 24}));
+    EXPECT_THAT(disk.covered(1), ElementsAre(1));
+    run_to_step(8);  // the music goes on
+    more_and_a_paste();
+    EXPECT_THAT(stored(eguitar), ElementsAre(Note{0, 24}, Note{2, 24}));
+    EXPECT_THAT(stored(bass), ElementsAre(Note{0, 24}, Note{2, 24}));
+    EXPECT_THAT(file.bytes, Not(HasSubstr("instrumentvol4"))) << "the line that waits went in";
+    EXPECT_EQ(file.replaced, 0);
+
+    disk.let_go();
+    ASSERT_TRUE(run_until([this] { return file.committed == 1; })) << "the line that waits never went in";
+    EXPECT_EQ(file.replaced, 0);
+    EXPECT_TRUE(app->finish());
+
+    const std::string grown = file.bytes;
+    file.bytes = before;
+    file.patches_refused = true;
+    song_file = &file;
+    restart();
+    first_notes();
+    more_and_a_paste();
+    EXPECT_EQ(grown, file.bytes);
+}
+
+TEST_F(NewInstrumentsOnASlowDisk, KeepAnEditMadeWhileTheReplacementThatTakesInTheLineThatWaitsIsSynced) {
+    choose_instrument(eguitar);
+    tap_cell(0, 0);
+    choose_instrument(bass);
+    tap_cell(1, 0);
+    disk.let_through(2);  // the syncs of both notes, and not that of the file that takes in the bass's volume
+    ASSERT_TRUE(run_until([this] { return file.staged.has_value(); }));
+    run(5);
+    EXPECT_EQ(file.committed, 0) << "put in place before its sync had ended";
+    tap_cell(3, 0);
+    disk.let_go();
+    ASSERT_TRUE(run_until([this] { return file.committed == 1; }));
+    EXPECT_THAT(stored(bass), ElementsAre(Note{1, 24}, Note{3, 24}));
+    EXPECT_THAT(file.bytes, HasSubstr("instrumentvol4=0.50"));
 }
 
 }  // namespace

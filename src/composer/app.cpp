@@ -75,7 +75,7 @@ bool App::finish() {
 
 App::Unsaved App::why_unsaved() const {
     if (const auto& failure = ini_.failure()) return {failure->file, failure->reason};
-    return {ini_.file(), fmt::format("the device has not confirmed them in {} s", patience.count())};
+    return {ini_.file(), fmt::format("The device has not confirmed them in {} s", patience.count())};
 }
 
 std::string App::describe_unsaved() const {

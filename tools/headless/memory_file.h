@@ -14,7 +14,7 @@ struct MemoryFile final : rt::Storage {
     std::string read() override { return bytes; }
 
     bool patch(std::span<const Patch> patches, std::size_t size) override {
-        if (full || size != bytes.size()) return false;
+        if (full || patches_refused || size != bytes.size()) return false;
         for (const Patch& patch : patches) bytes.replace(patch.offset, patch.bytes.size(), patch.bytes);
         ++patched;
         return true;
@@ -39,6 +39,7 @@ struct MemoryFile final : rt::Storage {
     std::string bytes;
     std::optional<std::string> staged;
     bool full = false;
+    bool patches_refused = false;  ///< So that every save replaces the file.
     int patched = 0;
     int replaced = 0;
     int committed = 0;  ///< Staged files put in place.
