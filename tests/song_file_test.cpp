@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "headless/memory_file.h"
 #include "support/notes.h"
@@ -9,6 +10,7 @@
 namespace zemblo {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -149,13 +151,80 @@ TEST(SongFile, IsPatchedForAnEditAndLeftAloneForNoChange) {
     EXPECT_THAT(opened.failures, IsEmpty());
 }
 
-TEST(SongFile, IsReplacedForAValueThatLiesAcrossTwoSectors) {
-    const std::string head = "\n[master]\nfirstload=1\nmastervolume=1.";
-    MemoryFile file(std::string(rt::Storage::sector - head.size(), ';') + head + "00\n");
+TEST(SongFile, IsReplacedForAValueThatWouldLieAcrossTwoSectors) {
+    // So that a value `value_at` bytes into the text, or past it, begins 2 bytes before the end of a sector.
+    const auto padded = [](std::string_view text, std::size_t value_at) {
+        return std::string(rt::Storage::sector - 2 - value_at, ';') + std::string(text);
+    };
+    // The master volume patched in place, and the drums' volume added at the end of the file.
+    const std::string master = "\n[master]\nfirstload=1\nmastervolume=1.00\n";
+    const std::string settings = "\n[settings1]\ntempo=0.50\n";
+    for (const auto& [what, text, save] :
+         std::initializer_list<std::tuple<const char*, std::string, void (*)(OpenedSong&)>>{
+             {"a patch", padded(master, master.size() - 5),
+              [](OpenedSong& opened) {
+                  opened.state.mastervolume.step(-1);
+                  opened.store.save_master();
+              }},
+             {"a growth", padded(settings, settings.size() + std::string_view("instrumentvol3=").size()),
+              [](OpenedSong& opened) {
+                  opened.state.instrument = drums;
+                  opened.store.load_new();
+                  opened.state.instrumentvol[drums] = Volume{0.25};
+                  opened.store.save_new();
+              }},
+         }) {
+        SCOPED_TRACE(what);
+        MemoryFile file(text);
+        OpenedSong opened(file);
+        save(opened);
+        EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 0));
+        EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
+    }
+}
+
+// A growth that did not reach the disk whole, cut wherever a power loss can cut it: at a sector, or, for a
+// file system that keeps what it had of a sector, anywhere.
+TEST(SongFile, GrownAndCutShortOpensWithWhatCameBeforeTheCutAndTakesTheNextSave) {
+    MemoryFile file;
     OpenedSong opened(file);
-    opened.state.mastervolume.step(-1);
-    opened.store.save_master();
-    EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 0));
+    opened.edit(0, 0);
+    const std::string before = file.bytes;
+    opened.state.instrument = drums;
+    opened.store.load_new();
+    opened.state.instrumentvol[drums] = Volume{0.25};
+    InstrumentGrid::for_each_position(
+        [&](int step, int row) { opened.song.current().at(step, row) = Cell::start; });
+    opened.song.screen_scroll();
+    opened.store.save_new();
+    const std::string grown = file.bytes;
+    ASSERT_EQ(file.replaced, 1) << "the drums were not added at the end";
+    const std::size_t cells_at = grown.find("[grid13]");
+
+    for (std::size_t cut = before.size(); cut < grown.size(); ++cut) {
+        const bool at_a_sector = cut % rt::Storage::sector == 0;
+        if (cut > before.size() + 64 && cut % 509 != 0 && !at_a_sector) continue;
+        SCOPED_TRACE(cut);
+        MemoryFile cut_short(grown.substr(0, cut));
+        OpenedSong found(cut_short);
+        ASSERT_THAT(found.failures, IsEmpty());
+        EXPECT_THAT(notes_in(found.song.grids[piano]), ElementsAre(Note{0, 24}));
+        const std::string_view cells = std::string_view(grown).substr(0, cut).substr(std::min(cut, cells_at));
+        std::size_t whole = 0;
+        for (std::size_t at = cells.find("=1"); at != std::string_view::npos; at = cells.find("=1", at + 1))
+            ++whole;
+        EXPECT_EQ(notes_in(found.song.grids[drums]).size(), whole);
+        if (at_a_sector) {
+            found.state.instrument = drums;
+            found.store.load_new();
+            EXPECT_THAT(found.state.instrumentvol[drums].percent(), AnyOf(25, 50));
+            found.state.instrument = piano;
+            found.store.load_new();
+        }
+
+        found.edit(5, 5);
+        EXPECT_EQ(OpenedSong(cut_short).song.grids, found.song.grids);
+    }
 }
 
 }  // namespace

@@ -233,8 +233,9 @@ TEST_F(ASlowDisk, AClosingAsksOnceTheDeviceHasNotAnsweredInFiveSeconds) {
     app->ask_to_close([&] { closed = true; });
     run();
     EXPECT_FALSE(closed);
-    EXPECT_THAT(texts(), Contains(StartsWith("memory#The device has not confirmed them in 5 s##Not saved: song 1 "
-                                             "(Piano).")));
+    EXPECT_THAT(texts(),
+                Contains(StartsWith("memory#The device has not confirmed them in 5 s##Not saved: song 1 "
+                                    "(Piano).")));
     choose_on_card("Close");
     EXPECT_TRUE(closed);
 }
@@ -244,7 +245,9 @@ class NewInstrumentsOnASlowDisk : public ASlowDisk {
 protected:
     NewInstrumentsOnASlowDisk() : ASlowDisk([](OpenedSong& song) { song.edit(0, 0); }) {}
 
-    std::vector<Note> stored(Instrument instrument) { return notes_in(OpenedSong(file).song.grids[instrument]); }
+    std::vector<Note> stored(Instrument instrument) {
+        return notes_in(OpenedSong(file).song.grids[instrument]);
+    }
 
     const std::string before = file.bytes;
 };
@@ -253,7 +256,8 @@ constexpr Instrument bass = 4;
 
 // The guitar's first notes add a section at the end of the file; the bass's volume is a line of the first
 // song's settings, which the guitar's section now follows, and so it waits.
-TEST_F(NewInstrumentsOnASlowDisk, AreInTheFileBeforeTheyShowWithNoSyncOnTheFramesAndEndAsAReplacementWritesThem) {
+TEST_F(NewInstrumentsOnASlowDisk,
+       AreInTheFileBeforeTheyShowWithNoSyncOnTheFramesAndEndAsAReplacementWritesThem) {
     const auto first_notes = [this] {
         tap("btn_play_all");
         choose_instrument(eguitar);
@@ -293,6 +297,7 @@ TEST_F(NewInstrumentsOnASlowDisk, AreInTheFileBeforeTheyShowWithNoSyncOnTheFrame
 TEST_F(NewInstrumentsOnASlowDisk, KeepAnEditMadeWhileTheReplacementThatTakesInTheLineThatWaitsIsSynced) {
     choose_instrument(eguitar);
     tap_cell(0, 0);
+    disk.covered(1);
     choose_instrument(bass);
     tap_cell(1, 0);
     disk.let_through(2);  // the syncs of both notes, and not that of the file that takes in the bass's volume
