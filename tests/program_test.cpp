@@ -460,6 +460,45 @@ TEST_F(OnADisplay, TapsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
     EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
 }
 
+// The same disk, and a song file of the drums alone. The guitar's first notes add a section at its end, and
+// so does each bar pasted into another instrument, whose volume is a line that waits in the song's settings.
+TEST_F(OnADisplay, NewInstrumentsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
+    const Tempo tempo{0.85};
+    write_file(song_file(), metronome_song(tempo, 2, drums, 34));
+    display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "SYNC_MS=150"});
+    display.click({layout::tool_position(layout::play_all_bar)});
+    const std::vector<Note> tapped = add_instruments_over_a_loop(display);
+    const auto stored = [&] {
+        rt::DiskFile file(song_file());
+        const OpenedSong opened(file);
+        std::vector<std::vector<Note>> all;
+        for (const Instrument instrument : instruments_added)
+            all.push_back(notes_in(opened.song.grids[instrument]));
+        return all;
+    };
+    const std::vector<std::vector<Note>> added(instruments_added.size(), tapped);
+    ASSERT_TRUE(eventually([&] { return stored() == added; })) << process->output();
+    EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
+    EXPECT_EQ(stored(), added);
+
+    const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
+    ASSERT_GE(starts.size(), 6) << "the loop did not play";
+    EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
+}
+
+// A disk that has stopped answering, as a network home that has gone away.
+TEST_F(OnADisplay, ASignalEndsItWhenTheDiskDoesNotAnswerAndItSaysWhatTheDiskHasNotConfirmed) {
+    write_file(song_file(), past_the_tutorial);
+    display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "SYNC_MS=600000"});
+    display.click({HeadlessApp::cell_centre(0, 0)});
+    ASSERT_TRUE(eventually([&] { return stored_notes() == std::vector{Note{0, 24}}; })) << process->output();
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format(
+                    "zemblo: not saved: song 1 (Piano), in {}: The device has not confirmed them in 5 s\n",
+                    song_file().string())));
+}
+
 /// A kiosk: no window manager, and a screen of another shape than the usual window.
 class OnABareScreen : public OnADisplay {
 protected:

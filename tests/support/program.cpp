@@ -12,6 +12,7 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -262,6 +263,32 @@ void VirtualDisplay::click(const std::vector<rt::Point>& places, bool slowly) co
     }
     Process xdotool(folder_.path(), command, {setting_});
     if (xdotool.wait() != 0) throw std::runtime_error(xdotool.output());
+}
+
+std::vector<Note> add_instruments_over_a_loop(const VirtualDisplay& display) {
+    using namespace std::chrono_literals;
+    const std::vector<rt::Point> next = places_of({"btn_inst_next"});
+    const std::vector<rt::Point> copy = places_of({"btn_copy"});
+    const std::vector<rt::Point> paste = places_of({"btn_paste"});
+    Instrument at = 1;  // where the program starts
+    const auto go_on_to = [&](Instrument instrument) {
+        display.click(std::vector(static_cast<std::size_t>(instrument - at), next.front()), true);
+        at = instrument;
+    };
+
+    go_on_to(instruments_added[0]);
+    std::vector<Note> tapped;
+    for (int step = 0; step < 12; step += 2) {  // quicker and slower than a sync
+        std::this_thread::sleep_for(step % 4 == 0 ? 430ms : 90ms);
+        display.click({HeadlessApp::cell_centre(step, 3)});
+        tapped.push_back({step, 27});
+    }
+    display.click(copy);
+    for (const Instrument pasted_into : std::span(instruments_added).subspan(1)) {
+        go_on_to(pasted_into);
+        display.click(paste);
+    }
+    return tapped;
 }
 
 void VirtualDisplay::press_return(std::string_view window) const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "host/bitmap.h"
 #include "runtime/geometry.h"
+#include "support/notes.h"
 #include "support/temp_folder.h"
 
 namespace zemblo {
@@ -99,5 +101,13 @@ private:
     std::string name_;
     std::string setting_;
 };
+
+/// The guitar, the bass and the keys, which `add_instruments_over_a_loop` adds.
+inline constexpr std::array<Instrument, 3> instruments_added{2, 4, 6};
+
+/// What a user does on a display over a loop of the drums alone, as each instrument's first notes come: the
+/// guitar's notes, on steps that the loop plays, then a bar of them pasted into the bass and the keys.
+/// Returns the notes that each of the three then holds.
+std::vector<Note> add_instruments_over_a_loop(const VirtualDisplay& display);
 
 }  // namespace zemblo
