@@ -27,6 +27,8 @@ const std::vector<Row> rows{
     // square of the section would be 16.
     {"The same, to a quarter of the section", "first_save_growth", "times", 8},
     {"Save of a paste", "save_paste", "ms", 0.1, "whole_file_replace"},
+    {"Save of an instrument's first note", "save_first_note", "ms", 0.1, "whole_file_replace"},
+    {"Staging and putting in the whole file", "stage_whole_file", "ms"},
     {"Save of a tempo step", "save_tempo_step", "ms", 0.1, "whole_file_replace"},
     {"Open the store and load a slot", "open_store", "ms", 150},
     {"Switch slots", "switch_slot", "ms", 50},
@@ -40,6 +42,7 @@ const std::vector<Row> rows{
     {"Onset error, real program, 20 ms stalls", "error_20", "samples", 1},
     {"Onset error, real program, syncs of 150 ms", "sync_error_150", "samples", 1},
     {"Onset error, real program, syncs of 500 ms", "sync_error_500", "samples", 1},
+    {"Onset error, new instruments, 150 ms syncs", "first_notes_error_150", "samples", 1},
     {"Onset error, after 200 ms stalls", "recovered_200", "samples", 1},
     {"Notes lost or doubled in those stalls", "strays_200", "notes"},
     {"Touch on a label to its sound, mean", "label_delay", "ms", 50},

@@ -49,14 +49,15 @@ void idle(benchmark::State& state) {
 }
 BENCHMARK(idle)->Iterations(1);
 
-/// The loop that the edits below are made over: a rim shot on every other step, with the piano silent. Every
-/// section of the song is in the file already, in Zemblo's spelling, so that each edit patches it in place.
+/// The loop that the edits below are made over: a rim shot on every other step, with the piano silent. Unless
+/// asked for the drums alone, every section of the song is in the file already, in Zemblo's spelling, so that
+/// each edit patches it in place.
 struct EditedLoop {
     const Tempo tempo{0.85};
 
-    EditedLoop() {
+    explicit EditedLoop(bool every_section = true) {
         MemoryFile file(metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");
-        OpenedSong(file).store.save_slot();
+        if (every_section) OpenedSong(file).store.save_slot();
         write_file(program.song_file(), file.bytes);
     }
 
@@ -130,6 +131,19 @@ void slow_syncs(benchmark::State& state) {
     if (loop.times.size() >= 20) report(state, fmt::format("sync_error_{}", state.range(0)), loop.error());
 }
 BENCHMARK(slow_syncs)->Arg(150)->Arg(500)->Iterations(1);
+
+/// The guitar's first notes, and a bar of them pasted into the bass and the keys, none of which the file
+/// holds until then, each sync to the device taking as many milliseconds as the argument says.
+void first_notes(benchmark::State& state) {
+    EditedLoop loop(false);
+    loop.play(state, EditedLoop::slow_disk(fmt::format("SYNC_MS={}", state.range(0))), [&] {
+        add_instruments_over_a_loop(loop.display);
+        sleep_for(2s);
+    });
+    if (loop.times.size() >= 20)
+        report(state, fmt::format("first_notes_error_{}", state.range(0)), loop.error());
+}
+BENCHMARK(first_notes)->Arg(150)->Iterations(1);
 
 }  // namespace
 }  // namespace zemblo

@@ -13,22 +13,31 @@
 
 namespace zemblo {
 
-const std::string& full_store() {
-    static const std::string text = [] {
-        MemoryFile file(past_the_tutorial);
-        OpenedSong opened(file);
-        rt::SeededRandom random(1);
-        for (const Slot slot : Slot::all()) {
-            opened.go_to_slot(slot);
-            for (const Instrument instrument : Instrument::all()) {
-                build_line({LineRequest::Style::rhythm, 0, 0, int{instrument}}, random,
-                           opened.song.grids[instrument]);
-            }
-            opened.song.screen_scroll();
-            opened.store.save_slot();
+namespace {
+
+/// Every slot before `last` filled with rhythm lines, and of `last` the piano alone: all, past the end.
+std::string store_up_to(int last) {
+    MemoryFile file(past_the_tutorial);
+    OpenedSong opened(file);
+    rt::SeededRandom random(1);
+    for (const Slot slot : Slot::all()) {
+        opened.go_to_slot(slot);
+        for (const Instrument instrument : Instrument::all()) {
+            build_line({LineRequest::Style::rhythm, 0, 0, int{instrument}}, random,
+                       opened.song.grids[instrument]);
+            if (int{slot} == last) break;
         }
-        return file.bytes;
-    }();
+        opened.song.screen_scroll();
+        opened.store.save_slot();
+        if (int{slot} == last) break;
+    }
+    return file.bytes;
+}
+
+}  // namespace
+
+const std::string& full_store() {
+    static const std::string text = store_up_to(Slot::count + 1);
     return text;
 }
 
@@ -105,6 +114,33 @@ void first_save_foreign_section(benchmark::State& state) {
     report(state, "first_save_growth", whole_ms / quarter_ms);
 }
 BENCHMARK(first_save_foreign_section)->Iterations(5);
+
+/// What the frame thread spends on the first note of each instrument of the last song, which the file holds
+/// the piano of alone: a section added at the end of a file of 13 MB, and a line that waits.
+void save_first_note(benchmark::State& state) {
+    StoreOnDisk disk(store_up_to(Slot::count));
+    OpenedSong opened(disk.file);
+    opened.go_to_slot(Slot::count);
+    while (state.KeepRunning()) {
+        opened.state.instrument = opened.state.instrument + 1;
+        opened.store.load_new();
+        opened.song.cycle_cell({7, 7});
+        opened.store.save_new();
+    }
+}
+BENCHMARK(save_first_note)->Iterations(22)->UseRealTime();
+
+/// What the frame thread spends on the file that takes in the lines that wait, once every sync has ended: it
+/// writes all of it beside the song file, and renames it over once its own sync has ended, beside the frames.
+void stage_whole_file(benchmark::State& state) {
+    StoreOnDisk disk;
+    const std::string_view text = full_store();
+    while (state.KeepRunning()) {
+        disk.file.stage({&text, 1});
+        disk.file.commit();
+    }
+}
+BENCHMARK(stage_whole_file)->UseRealTime();
 
 void save_paste(benchmark::State& state) {
     StoreOnDisk disk;
