@@ -472,6 +472,7 @@ TEST_F(OnADisplay, NewInstrumentsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill
         rt::DiskFile file(song_file());
         const OpenedSong opened(file);
         std::vector<std::vector<Note>> all;
+        all.reserve(instruments_added.size());
         for (const Instrument instrument : instruments_added)
             all.push_back(notes_in(opened.song.grids[instrument]));
         return all;

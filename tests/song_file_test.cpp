@@ -183,13 +183,39 @@ TEST(SongFile, IsReplacedForAValueThatWouldLieAcrossTwoSectors) {
     }
 }
 
-// A growth that did not reach the disk whole, cut wherever a power loss can cut it: at a sector, or, for a
-// file system that keeps what it had of a sector, anywhere.
+/// How many times a text holds another.
+std::size_t occurrences(std::string_view text, std::string_view of) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(of); at != std::string_view::npos; at = text.find(of, at + 1)) ++count;
+    return count;
+}
+
+/// The first `cut` bytes of a file that a piano's note made and the drums, each at its start and at 25 %,
+/// then grew: they open, with every value that came whole before the cut, and take the next save.
+void expect_cut_short_to_open(std::string_view grown, std::size_t cut) {
+    SCOPED_TRACE(cut);
+    MemoryFile cut_short(std::string(grown.substr(0, cut)));
+    OpenedSong found(cut_short);
+    ASSERT_THAT(found.failures, IsEmpty());
+    EXPECT_THAT(notes_in(found.song.grids[piano]), ElementsAre(Note{0, 24}));
+    const std::size_t cells_at = std::min(cut, grown.find("[grid13]"));
+    EXPECT_EQ(notes_in(found.song.grids[drums]).size(),
+              occurrences(grown.substr(cells_at, cut - cells_at), "=1"));
+    // Where a power loss cuts, no value is cut through.
+    if (cut % rt::Storage::sector == 0)
+        EXPECT_THAT(found.state.instrumentvol[drums].percent(), AnyOf(25, 50));
+
+    found.edit(5, 5);
+    EXPECT_EQ(OpenedSong(cut_short).song.grids, found.song.grids);
+}
+
+// A power loss cuts a growth that did not reach the disk whole at a sector; a file system that keeps what it
+// had of a sector may cut it anywhere.
 TEST(SongFile, GrownAndCutShortOpensWithWhatCameBeforeTheCutAndTakesTheNextSave) {
     MemoryFile file;
     OpenedSong opened(file);
     opened.edit(0, 0);
-    const std::string before = file.bytes;
+    const std::size_t before = file.bytes.size();
     opened.state.instrument = drums;
     opened.store.load_new();
     opened.state.instrumentvol[drums] = Volume{0.25};
@@ -197,33 +223,11 @@ TEST(SongFile, GrownAndCutShortOpensWithWhatCameBeforeTheCutAndTakesTheNextSave)
         [&](int step, int row) { opened.song.current().at(step, row) = Cell::start; });
     opened.song.screen_scroll();
     opened.store.save_new();
-    const std::string grown = file.bytes;
     ASSERT_EQ(file.replaced, 1) << "the drums were not added at the end";
-    const std::size_t cells_at = grown.find("[grid13]");
 
-    for (std::size_t cut = before.size(); cut < grown.size(); ++cut) {
-        const bool at_a_sector = cut % rt::Storage::sector == 0;
-        if (cut > before.size() + 64 && cut % 509 != 0 && !at_a_sector) continue;
-        SCOPED_TRACE(cut);
-        MemoryFile cut_short(grown.substr(0, cut));
-        OpenedSong found(cut_short);
-        ASSERT_THAT(found.failures, IsEmpty());
-        EXPECT_THAT(notes_in(found.song.grids[piano]), ElementsAre(Note{0, 24}));
-        const std::string_view cells = std::string_view(grown).substr(0, cut).substr(std::min(cut, cells_at));
-        std::size_t whole = 0;
-        for (std::size_t at = cells.find("=1"); at != std::string_view::npos; at = cells.find("=1", at + 1))
-            ++whole;
-        EXPECT_EQ(notes_in(found.song.grids[drums]).size(), whole);
-        if (at_a_sector) {
-            found.state.instrument = drums;
-            found.store.load_new();
-            EXPECT_THAT(found.state.instrumentvol[drums].percent(), AnyOf(25, 50));
-            found.state.instrument = piano;
-            found.store.load_new();
-        }
-
-        found.edit(5, 5);
-        EXPECT_EQ(OpenedSong(cut_short).song.grids, found.song.grids);
+    for (std::size_t cut = before; cut < file.bytes.size(); ++cut) {
+        if (cut < before + 64 || cut % 509 == 0 || cut % rt::Storage::sector == 0)
+            expect_cut_short_to_open(file.bytes, cut);
     }
 }
 

@@ -243,37 +243,51 @@ TEST_F(ASlowDisk, AClosingAsksOnceTheDeviceHasNotAnsweredInFiveSeconds) {
 /// The first song with a note of the piano, and no other instrument, in the file.
 class NewInstrumentsOnASlowDisk : public ASlowDisk {
 protected:
+    static constexpr Instrument bass = 4;
+
     NewInstrumentsOnASlowDisk() : ASlowDisk([](OpenedSong& song) { song.edit(0, 0); }) {}
 
     std::vector<Note> stored(Instrument instrument) {
         return notes_in(OpenedSong(file).song.grids[instrument]);
     }
 
-    const std::string before = file.bytes;
-};
-
-constexpr Instrument bass = 4;
-
-// The guitar's first notes add a section at the end of the file; the bass's volume is a line of the first
-// song's settings, which the guitar's section now follows, and so it waits.
-TEST_F(NewInstrumentsOnASlowDisk,
-       AreInTheFileBeforeTheyShowWithNoSyncOnTheFramesAndEndAsAReplacementWritesThem) {
-    const auto first_notes = [this] {
+    /// Over a loop, the first note of the guitar, which adds a section at the end of the file.
+    void play_a_first_note() {
         tap("btn_play_all");
         choose_instrument(eguitar);
         tap_cell(0, 0);
-    };
-    const auto more_and_a_paste = [this] {
+    }
+
+    /// Another, and a bar of them pasted into the bass, whose volume is a line of the first song's settings,
+    /// which the guitar's section now follows: that line waits.
+    void add_a_note_and_paste_it() {
         tap_cell(2, 0);
         tap("btn_copy");
         choose_instrument(bass);
         tap("btn_paste");
-    };
-    first_notes();
+    }
+
+    /// The file after the same edits from the same start, had each of them replaced it.
+    std::string as_replacements_write_it() {
+        file.bytes = before;
+        file.patches_refused = true;
+        song_file = &file;
+        restart();
+        play_a_first_note();
+        add_a_note_and_paste_it();
+        return file.bytes;
+    }
+
+    const std::string before = file.bytes;
+};
+
+TEST_F(NewInstrumentsOnASlowDisk,
+       AreInTheFileBeforeTheyShowWithNoSyncOnTheFramesAndEndAsAReplacementWritesThem) {
+    play_a_first_note();
     EXPECT_THAT(stored(eguitar), ElementsAre(Note{0, 24}));
     EXPECT_THAT(disk.covered(1), ElementsAre(1));
     run_to_step(8);  // the music goes on
-    more_and_a_paste();
+    add_a_note_and_paste_it();
     EXPECT_THAT(stored(eguitar), ElementsAre(Note{0, 24}, Note{2, 24}));
     EXPECT_THAT(stored(bass), ElementsAre(Note{0, 24}, Note{2, 24}));
     EXPECT_THAT(file.bytes, Not(HasSubstr("instrumentvol4"))) << "the line that waits went in";
@@ -283,15 +297,8 @@ TEST_F(NewInstrumentsOnASlowDisk,
     ASSERT_TRUE(run_until([this] { return file.committed == 1; })) << "the line that waits never went in";
     EXPECT_EQ(file.replaced, 0);
     EXPECT_TRUE(app->finish());
-
     const std::string grown = file.bytes;
-    file.bytes = before;
-    file.patches_refused = true;
-    song_file = &file;
-    restart();
-    first_notes();
-    more_and_a_paste();
-    EXPECT_EQ(grown, file.bytes);
+    EXPECT_EQ(grown, as_replacements_write_it());
 }
 
 TEST_F(NewInstrumentsOnASlowDisk, KeepAnEditMadeWhileTheReplacementThatTakesInTheLineThatWaitsIsSynced) {

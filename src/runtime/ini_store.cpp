@@ -29,6 +29,18 @@ bool across_sectors(std::size_t start, std::size_t size) {
     return size > 0 && start / Storage::sector != (start + size - 1) / Storage::sector;
 }
 
+/// Whether a value of the lines, which are to lie in the file from `at` on, would lie across two sectors.
+bool has_value_across_sectors(std::string_view lines, std::size_t at) {
+    for (std::string_view rest = lines; !rest.empty();) {
+        const std::string_view line = ini::first_line(rest);
+        const auto found = ini::parse_assignment(line);
+        if (found && across_sectors(at + (found->value.data() - lines.data()), found->value.size()))
+            return true;
+        rest.remove_prefix(line.size());
+    }
+    return false;
+}
+
 }  // namespace
 
 /// How the syncs have ended since the last look.
@@ -280,13 +292,7 @@ bool IniStore::write_in_place() {
         } else if (changes.tail_changed) {
             section->end_last_line();
             const std::string_view tail = std::string_view(section->text()).substr(section->in_file());
-            for (std::string_view rest = tail; !rest.empty();) {
-                const std::string_view line = ini::first_line(rest);
-                const auto found = ini::parse_assignment(line);
-                if (found && across_sectors(end + (found->value.data() - tail.data()), found->value.size()))
-                    return false;
-                rest.remove_prefix(line.size());
-            }
+            if (has_value_across_sectors(tail, end)) return false;
             patches.push_back({end, tail});
             end += tail.size();
             grown.push_back(&*section);
