@@ -238,6 +238,12 @@ TEST_F(ASlowDisk, AClosingAsksOnceTheDeviceHasNotAnsweredInFiveSeconds) {
                                     "(Piano).")));
     choose_on_card("Close");
     EXPECT_TRUE(closed);
+
+    // The end that follows does not wait for the device again.
+    std::future<bool> finished = std::async(std::launch::async, [this] { return app->finish(); });
+    EXPECT_EQ(finished.wait_for(App::patience / 2), std::future_status::ready) << "waited again";
+    disk.let_go();
+    EXPECT_FALSE(finished.get());
 }
 
 /// The first song with a note of the piano, and no other instrument, in the file.

@@ -11,6 +11,8 @@
 namespace zemblo {
 namespace {
 
+using namespace std::chrono_literals;
+
 rt::Card store_failure_card(const rt::IniStore::Failure& failure) {
     const bool reading = failure.kind == rt::IniStore::Failure::Kind::read;
     const char* outlook =
@@ -62,13 +64,14 @@ bool App::run(const std::function<void()>& loop) {
 
 bool App::finish() {
     frames_.finish_timers();
-    if (!end_by_) end_by_ = rt::IniStore::Clock::now() + patience;
+    // Whoever has agreed to lose what is not saved is not kept waiting for it again.
+    const auto deadline = rt::IniStore::Clock::now() + (losing_agreed_ ? 0s : patience);
     // A sync that has failed gets the last try that a failed write gets. A device that has not answered is
     // given nothing more to wait for.
-    device_silent_ = !ini_.wait_for_syncs(*end_by_);
+    device_silent_ = !ini_.wait_for_syncs(deadline);
     if (!device_silent_) {
         ini_.save();
-        device_silent_ = !ini_.wait_for_syncs(*end_by_);
+        device_silent_ = !ini_.wait_for_syncs(deadline);
     }
     return !model_.store.has_unsaved();
 }
@@ -102,15 +105,14 @@ void App::ask_to_close(std::function<void()> close) {
             : "Keep Zemblo open to set this right, then close it again; or close it now and "
               "lose them.";
     const Unsaved unsaved = why_unsaved();
+    auto lose = [this, close = std::move(close)] {
+        losing_agreed_ = true;
+        close();
+    };
     cards_.show({"Close and lose your changes?",
                  fmt::format("{}#{}##Not saved: {}.##{}", unsaved.file, unsaved.reason,
                              model_.store.describe_unsaved(), outlook),
-                 {{"Keep open",
-                   [this] {
-                       closing_ = false;
-                       end_by_.reset();
-                   }},
-                  {"Close", std::move(close)}}});
+                 {{"Keep open", [this] { closing_ = false; }}, {"Close", std::move(lose)}}});
 }
 
 GoTo App::navigator() {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "composer/composer_screen.h"
@@ -27,8 +26,7 @@ public:
     /// goes on. False if something could not be saved, which it logs.
     bool run(const std::function<void()>& loop);
     /// For an orderly end: runs what the screen has still deferred, and gives a failed save one last try.
-    /// False if something is still not saved, or the device has not confirmed it within `patience`, counted
-    /// from the first call of an end.
+    /// False if something is still not saved, or the device has not confirmed it within `patience`.
     bool finish();
     /// After a finish, what it could not save, where, and why, in a line: empty if all is saved.
     std::string describe_unsaved() const;
@@ -65,8 +63,7 @@ private:
     rt::Cards& cards_;
     rt::DebugLog log_;
     bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
-    std::optional<rt::IniStore::Clock::time_point>
-        end_by_;  ///< The end under way waits for the device so long.
+    bool losing_agreed_ = false;  ///< The user has chosen to close and lose what is not saved.
     bool device_silent_ = false;
     rt::IniStore ini_;
     SyncWatch sync_watch_{ini_};
