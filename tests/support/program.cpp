@@ -271,8 +271,10 @@ std::vector<Note> add_instruments_over_a_loop(const VirtualDisplay& display) {
     const std::vector<rt::Point> copy = places_of({"btn_copy"});
     const std::vector<rt::Point> paste = places_of({"btn_paste"});
     Instrument at = 1;  // where the program starts
+    // Slowly, so that each change has loaded its instrument before whatever comes next.
     const auto go_on_to = [&](Instrument instrument) {
         display.click(std::vector(static_cast<std::size_t>(instrument - at), next.front()), true);
+        std::this_thread::sleep_for(1s);
         at = instrument;
     };
 
