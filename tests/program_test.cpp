@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <thread>
 
 #include "composer/look.h"
@@ -222,9 +223,31 @@ protected:
                        HeadlessApp::cell_centre(4, 4), HeadlessApp::cell_centre(6, 0)});
     }
 
-    std::vector<Note> stored_notes() {
+    std::vector<Note> stored_notes() { return stored_notes_of(std::array{piano}).front(); }
+
+    std::vector<std::vector<Note>> stored_notes_of(std::span<const Instrument> instruments) {
         rt::DiskFile file(song_file());
-        return notes_in(OpenedSong(file).song.grids[piano]);
+        const OpenedSong opened(file);
+        std::vector<std::vector<Note>> all;
+        all.reserve(instruments.size());
+        for (const Instrument instrument : instruments)
+            all.push_back(notes_in(opened.song.grids[instrument]));
+        return all;
+    }
+
+    /// Once the song file holds what was tapped on those instruments, a kill keeps it all, and the loop that
+    /// played meanwhile, a beat every other step, has kept to its steps.
+    void expect_kept_by_a_kill_and_the_loop_on_its_steps(std::span<const Instrument> instruments,
+                                                         const std::vector<Note>& tapped, Tempo tempo) {
+        const std::vector<std::vector<Note>> expected(instruments.size(), tapped);
+        ASSERT_TRUE(eventually([&] { return stored_notes_of(instruments) == expected; }))
+            << testing::PrintToString(stored_notes_of(instruments)) << process->output();
+        EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
+        EXPECT_EQ(stored_notes_of(instruments), expected);
+
+        const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
+        ASSERT_GE(starts.size(), 6) << "the loop did not play";
+        EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
     }
 
     std::vector<std::string_view> play_and_listen() {
@@ -451,13 +474,7 @@ TEST_F(OnADisplay, TapsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
         display.click({HeadlessApp::cell_centre(step, 3)});
         tapped.push_back({step, 27});
     }
-    ASSERT_TRUE(eventually([&] { return stored_notes() == tapped; })) << process->output();
-    EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
-    EXPECT_EQ(stored_notes(), tapped);
-
-    const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
-    ASSERT_GE(starts.size(), 6) << "the loop did not play";
-    EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
+    expect_kept_by_a_kill_and_the_loop_on_its_steps(std::array{piano}, tapped, tempo);
 }
 
 // The same disk, and a song file of the drums alone. The guitar's first notes add a section at its end, and
@@ -468,23 +485,7 @@ TEST_F(OnADisplay, NewInstrumentsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill
     display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "SYNC_MS=150"});
     display.click({layout::tool_position(layout::play_all_bar)});
     const std::vector<Note> tapped = add_instruments_over_a_loop(display);
-    const auto stored = [&] {
-        rt::DiskFile file(song_file());
-        const OpenedSong opened(file);
-        std::vector<std::vector<Note>> all;
-        all.reserve(instruments_added.size());
-        for (const Instrument instrument : instruments_added)
-            all.push_back(notes_in(opened.song.grids[instrument]));
-        return all;
-    };
-    const std::vector<std::vector<Note>> added(instruments_added.size(), tapped);
-    ASSERT_TRUE(eventually([&] { return stored() == added; })) << process->output();
-    EXPECT_EQ(process->stop(SIGKILL), -SIGKILL);
-    EXPECT_EQ(stored(), added);
-
-    const std::vector<std::ptrdiff_t> starts = onsets(captured_audio());
-    ASSERT_GE(starts.size(), 6) << "the loop did not play";
-    EXPECT_LE(worst_onset_error(starts, 2 * samples_per_step(tempo)), 1);
+    expect_kept_by_a_kill_and_the_loop_on_its_steps(instruments_added, tapped, tempo);
 }
 
 // A disk that has stopped answering, as a network home that has gone away.

@@ -152,6 +152,14 @@ void clear_temporaries_of(const fs::path& file, const fs::path& song_file) {
 /// between the opening and the lock. Only a name replaced over and over again, on purpose, takes more.
 constexpr int claim_attempts = 100;
 
+/// Removes a new file that is not to take the old one's place after all, and throws why the call before
+/// failed.
+[[noreturn]] void given_up(const fs::path& temporary) {
+    const int refusal = errno;
+    ::unlink(temporary.c_str());
+    throw std::system_error(refusal, std::generic_category());
+}
+
 }  // namespace
 
 struct DiskFile::Claim {
@@ -301,11 +309,7 @@ DiskFile::NewFile DiskFile::write_new_file(std::span<const std::string_view> pie
 
 /// Renames a new file, on the device already, over the one it replaces.
 void DiskFile::put_in_place(NewFile& made) {
-    if (std::rename(made.temporary.c_str(), made.target.c_str()) != 0) {
-        const int refusal = errno;
-        ::unlink(made.temporary.c_str());
-        throw std::system_error(refusal, std::generic_category());
-    }
+    if (std::rename(made.temporary.c_str(), made.target.c_str()) != 0) given_up(made.temporary);
     if (claim_) {
         const std::scoped_lock swap(swapping_);
         claim_->file = made.file;
@@ -316,11 +320,7 @@ void DiskFile::put_in_place(NewFile& made) {
 void DiskFile::replace(std::span<const std::string_view> pieces) try {
     discard();
     NewFile made = write_new_file(pieces);
-    if (::fsync(made.file->get()) != 0) {
-        const int refusal = errno;
-        ::unlink(made.temporary.c_str());
-        throw std::system_error(refusal, std::generic_category());
-    }
+    if (::fsync(made.file->get()) != 0) given_up(made.temporary);
     put_in_place(made);
     sync_folder(made.target.parent_path());
 } catch (const fs::filesystem_error& error) {

@@ -17,8 +17,10 @@
 #include <thread>
 
 #include "composer/app_screen.h"
+#include "composer/look.h"
 #include "headless/headless_app.h"
 #include "headless/memory_file.h"
+#include "host/painter.h"
 #include "runtime/display_list.h"
 #include "support/sample_settings.h"
 
@@ -44,6 +46,19 @@ int ending_of(int status) {
 Words joined(Words first, const Words& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+/// Waits until the display shows the instrument button as it stands for that instrument.
+bool shows_instrument(const VirtualDisplay& display, Instrument instrument) {
+    MemoryFile file(past_the_tutorial);
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
+    while (app.state().instrument != instrument) app.tap("btn_inst_next");
+    Painter painter(ZEMBLO_ASSETS_DIR, look::night);
+    painter.paint(app.display_list());
+    const rt::Rect button = app.find("btn_inst")->touch_area();
+    return eventually([&] { return display.shows(painter.image(), button); });
 }
 
 }  // namespace
@@ -271,10 +286,11 @@ std::vector<Note> add_instruments_over_a_loop(const VirtualDisplay& display) {
     const std::vector<rt::Point> copy = places_of({"btn_copy"});
     const std::vector<rt::Point> paste = places_of({"btn_paste"});
     Instrument at = 1;  // where the program starts
-    // Slowly, so that each change has loaded its instrument before whatever comes next.
+    // Each change loads its instrument a frame after its press, which a busy machine may run late: the taps
+    // that follow wait until it shows.
     const auto go_on_to = [&](Instrument instrument) {
         display.click(std::vector(static_cast<std::size_t>(instrument - at), next.front()), true);
-        std::this_thread::sleep_for(1s);
+        if (!shows_instrument(display, instrument)) throw std::runtime_error("the instrument did not change");
         at = instrument;
     };
 
