@@ -202,8 +202,9 @@ void expect_cut_short_to_open(std::string_view grown, std::size_t cut) {
     EXPECT_EQ(notes_in(found.song.grids[drums]).size(),
               occurrences(grown.substr(cells_at, cut - cells_at), "=1"));
     // Where a power loss cuts, no value is cut through.
-    if (cut % rt::Storage::sector == 0)
+    if (cut % rt::Storage::sector == 0) {
         EXPECT_THAT(found.state.instrumentvol[drums].percent(), AnyOf(25, 50));
+    }
 
     found.edit(5, 5);
     EXPECT_EQ(OpenedSong(cut_short).song.grids, found.song.grids);
