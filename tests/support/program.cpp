@@ -48,19 +48,6 @@ Words joined(Words first, const Words& second) {
     return first;
 }
 
-/// Waits until the display shows the instrument button as it stands for that instrument.
-bool shows_instrument(const VirtualDisplay& display, Instrument instrument) {
-    MemoryFile file(past_the_tutorial);
-    DiscardedSound sound;
-    RecordingClients clients;
-    HeadlessApp app(file, sound, clients, {.settings = quiet_settings()});
-    while (app.state().instrument != instrument) app.tap("btn_inst_next");
-    Painter painter(ZEMBLO_ASSETS_DIR, look::night);
-    painter.paint(app.display_list());
-    const rt::Rect button = app.find("btn_inst")->touch_area();
-    return eventually([&] { return display.shows(painter.image(), button); });
-}
-
 }  // namespace
 
 std::vector<rt::Point> places_of(std::initializer_list<std::string_view> names) {
@@ -282,16 +269,28 @@ void VirtualDisplay::click(const std::vector<rt::Point>& places, bool slowly) co
 
 std::vector<Note> add_instruments_over_a_loop(const VirtualDisplay& display) {
     using namespace std::chrono_literals;
-    const std::vector<rt::Point> next = places_of({"btn_inst_next"});
-    const std::vector<rt::Point> copy = places_of({"btn_copy"});
-    const std::vector<rt::Point> paste = places_of({"btn_paste"});
-    Instrument at = 1;  // where the program starts
+    // A headless app makes the same changes, to show what the display is to show after each.
+    MemoryFile file(past_the_tutorial);
+    DiscardedSound sound;
+    RecordingClients clients;
+    HeadlessApp same(file, sound, clients, {.settings = quiet_settings()});
+    Painter painter(ZEMBLO_ASSETS_DIR, look::night);
+    const rt::Rect instrument_shown = same.find("btn_inst")->touch_area();
+    const std::vector<rt::Point> copy{same.place_of("btn_copy")};
+    const std::vector<rt::Point> paste{same.place_of("btn_paste")};
+
     // Each change loads its instrument a frame after its press, which a busy machine may run late: the taps
-    // that follow wait until it shows.
+    // that follow wait until it shows, looking now and then.
     const auto go_on_to = [&](Instrument instrument) {
-        display.click(std::vector(static_cast<std::size_t>(instrument - at), next.front()), true);
-        if (!shows_instrument(display, instrument)) throw std::runtime_error("the instrument did not change");
-        at = instrument;
+        std::vector<rt::Point> clicks;
+        for (; same.state().instrument != instrument; same.tap("btn_inst_next"))
+            clicks.push_back(same.place_of("btn_inst_next"));
+        display.click(clicks, true);
+        painter.paint(same.display_list());
+        for (int look = 0; !display.shows(painter.image(), instrument_shown); ++look) {
+            if (look == 300) throw std::runtime_error("the instrument did not change");
+            std::this_thread::sleep_for(100ms);
+        }
     };
 
     go_on_to(instruments_added[0]);
