@@ -57,7 +57,7 @@ struct EditedLoop {
 
     explicit EditedLoop(bool every_section = true) {
         MemoryFile file(metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");
-        if (every_section) OpenedSong(file).store.save_slot();
+        if (every_section) OpenedSong(file).save_slot();
         write_file(program.song_file(), file.bytes);
     }
 

@@ -28,7 +28,7 @@ std::string store_up_to(int last) {
             if (int{slot} == last) break;
         }
         opened.song.screen_scroll();
-        opened.store.save_slot();
+        opened.save_slot();
         if (int{slot} == last) break;
     }
     return file.bytes;

@@ -278,7 +278,7 @@ TEST_F(OnADisplay, AHangUpDuringAClearOfASongLetsTheClearFinish) {
             opened.song.grids[instrument].at(step, 24) = Cell::start;
     }
     opened.song.screen_scroll();  // the window shows what the grids now hold, as after a load
-    opened.store.save_slot();
+    opened.save_slot();
     write_file(song_file(), full.bytes);
 
     display.show(*this);
@@ -463,7 +463,7 @@ TEST_F(OnADisplay, ANewUserTapsATuneHearsItAndFindsItAgainAfterACrash) {
 TEST_F(OnADisplay, TapsOnASlowDiskKeepTheLoopOnItsStepsAndOutliveAKill) {
     const Tempo tempo{0.85};
     MemoryFile loop(metronome_song(tempo, 2, drums, 34) + "instrumentvol1=0\n");  // the piano silent
-    OpenedSong(loop).store.save_slot();  // with every section, so that each tap patches the file
+    OpenedSong(loop).save_slot();  // with every section, so that each tap patches the file
     write_file(song_file(), loop.bytes);
     display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "SYNC_MS=150"});
     display.click({layout::tool_position(layout::play_all_bar)});

@@ -106,7 +106,7 @@ public:
 
 protected:
     /// With every section of the first song in the file, so that each edit patches it.
-    ASlowDisk() : ASlowDisk([](OpenedSong& song) { song.store.save_slot(); }) {}
+    ASlowDisk() : ASlowDisk([](OpenedSong& song) { song.save_slot(); }) {}
 
     /// With what `fill` saves.
     explicit ASlowDisk(const std::function<void(OpenedSong&)>& fill) {

@@ -16,6 +16,13 @@ struct OpenedSong {
         store.load_slot();
     }
 
+    /// Every instrument of the slot, as a clear of the song saves them, with the lines that wait put in: then
+    /// each later edit of the slot patches the file.
+    void save_slot() {
+        store.save_slot();
+        ini.wait_for_syncs();
+    }
+
     /// What a tap on a cell does, and what the frames after it learn of its sync.
     void edit(int column, int row) {
         song.cycle_cell({column, row});
