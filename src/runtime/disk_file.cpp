@@ -336,12 +336,13 @@ void DiskFile::stage(std::span<const std::string_view> pieces) try {
     throw plainly(error);
 }
 
+std::unique_ptr<DiskFile::NewFile> DiskFile::take_staged() {
+    const std::scoped_lock swap(swapping_);
+    return std::move(staged_);
+}
+
 void DiskFile::commit() {
-    std::unique_ptr<NewFile> made;
-    {
-        const std::scoped_lock swap(swapping_);
-        made = std::move(staged_);
-    }
+    const std::unique_ptr<NewFile> made = take_staged();
     if (!made) return;
     put_in_place(*made);
     const std::scoped_lock swap(swapping_);
@@ -349,12 +350,7 @@ void DiskFile::commit() {
 }
 
 void DiskFile::discard() {
-    std::unique_ptr<NewFile> made;
-    {
-        const std::scoped_lock swap(swapping_);
-        made = std::move(staged_);
-    }
-    if (made) ::unlink(made->temporary.c_str());
+    if (const std::unique_ptr<NewFile> made = take_staged()) ::unlink(made->temporary.c_str());
 }
 
 void DiskFile::sync() {

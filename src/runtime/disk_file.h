@@ -51,6 +51,8 @@ private:
 
     NewFile write_new_file(std::span<const std::string_view> pieces) const;
     void put_in_place(NewFile& made);
+    /// The staged file, which is this object's no longer.
+    std::unique_ptr<NewFile> take_staged();
 
     std::filesystem::path path_;
     std::unique_ptr<Claim> claim_;
