@@ -23,6 +23,8 @@ namespace {
 /// How many more system calls of a save may succeed before the disk is full. Negative for no limit. Its
 /// syncs count too, on the thread that makes them.
 std::atomic<int> calls_left = -1;
+/// How many more bytes the disk has room for past the ends of its files. Negative for no limit.
+std::atomic<long> room = -1;
 /// Whether the folder refuses new files, as a read-only one does to all but root.
 bool creating_refused = false;
 /// Whether locks are refused, as on a file system that has none.
@@ -70,8 +72,21 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
 }
 ssize_t __wrap_pwrite(int file, const void* bytes, size_t size, off_t offset) {
     // Short writes as well, so that a failure can fall in the middle of a section.
-    return unless_disk_is_full(
-        [=] { return __real_pwrite(file, bytes, std::min<size_t>(size, 32'768), offset); });
+    size = std::min<size_t>(size, 32'768);
+    // What overwrites the file needs no room.
+    struct stat found {};
+    const long overwritten =
+        room < 0 || fstat(file, &found) != 0 ? 0 : std::max<long>(found.st_size - offset, 0);
+    if (room >= 0) {
+        if (overwritten == 0 && room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        size = std::min<size_t>(size, overwritten + room);
+    }
+    const ssize_t written = unless_disk_is_full([=] { return __real_pwrite(file, bytes, size, offset); });
+    if (room >= 0 && written > overwritten) room -= written - overwritten;
+    return written;
 }
 int __wrap_fsync(int file) {
     return unless_disk_is_full([=] { return __real_fsync(file); });
@@ -112,6 +127,7 @@ class Durability : public ::testing::Test {
 public:
     ~Durability() override {
         calls_left = -1;
+        room = -1;
         creating_refused = false;
         locking_refused = false;
         unlistable.clear();
@@ -185,6 +201,32 @@ protected:
         opened.edit(3, 0);
         calls_left = -1;
         EXPECT_THAT(opened.failures, SizeIs(2));
+    }
+
+    /// A drums' first note on a file of the piano's, with only as much room as `room_for` its size leaves.
+    /// Neither it nor the next save, which writes the file whole, changes the file; the one after, with room,
+    /// saves all.
+    void expect_no_room_to_change_the_file(long (*room_for)(std::size_t)) {
+        fs::remove(path);
+        ASSERT_EQ(file.claim(), std::nullopt);
+        OpenedSong opened(file);
+        opened.edit(0, 0);
+        const std::string before = read_file(path);
+        go_to(opened, Save::growth);
+
+        room = room_for(before.size());
+        opened.state.tempo = Tempo{0.95};  // a value patched in place by the same save
+        for (const int column : {1, 2}) {
+            opened.edit(column, 0);
+            EXPECT_EQ(read_file(path), before) << column;
+        }
+        EXPECT_THAT(opened.failures, SizeIs(1));
+
+        room = -1;
+        opened.edit(3, 0);
+        const OpenedSong saved(file);
+        EXPECT_EQ(saved.song.grids, opened.song.grids);
+        EXPECT_EQ(saved.state.tempo, opened.state.tempo);
     }
 
     /// Leaves what replacements cut short would leave, with a file before them or none.
@@ -295,6 +337,22 @@ TEST_F(Durability, AFailureAtAnyStepOfASaveLosesNothingAndIsToldOnce) {
             // A claimed file is open already.
             EXPECT_GE(step, claimed && save == Save::patch ? 2 : 3) << "the failures were not injected";
         }
+    }
+}
+
+// A full disk, with room for none of a new instrument's lines, for some of them, or for what fills the file's
+// last sector, in a save that patches a value too.
+TEST_F(Durability, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWasAndOnceThereIsRoomASaveHoldsAll) {
+    for (const auto& [what, room_for] : std::initializer_list<std::pair<const char*, long (*)(std::size_t)>>{
+             {"none", [](std::size_t /*size*/) { return 0L; }},
+             {"a line and a bit", [](std::size_t /*size*/) { return 21L; }},
+             {"the last sector",
+              [](std::size_t size) {
+                  return static_cast<long>(rt::Storage::sector - size % rt::Storage::sector);
+              }},
+         }) {
+        SCOPED_TRACE(what);
+        expect_no_room_to_change_the_file(room_for);
     }
 }
 

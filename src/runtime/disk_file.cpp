@@ -274,7 +274,17 @@ bool DiskFile::patch(std::span<const Patch> patches, std::size_t size) try {
     if (claim_ && claim_->unwritable != 0)
         throw std::system_error(claim_->unwritable, std::generic_category());
 
-    for (const Patch& patch : patches) write_at(*file, patch.offset, patch.bytes);
+    try {
+        for (const bool growing : {true, false}) {
+            for (const Patch& patch : patches) {
+                if ((patch.offset >= size) == growing) write_at(*file, patch.offset, patch.bytes);
+            }
+        }
+    } catch (const std::system_error&) {
+        // Unchecked: where even this fails, the next save writes the whole file again, as after any failure.
+        [[maybe_unused]] const int cut = ::ftruncate(file->get(), static_cast<off_t>(size));
+        throw;
+    }
     return true;
 } catch (const fs::filesystem_error& error) {
     throw plainly(error);

@@ -32,7 +32,9 @@ public:
     virtual std::string read() = 0;
 
     /// Overwrites bytes in place, and grows the file by those that start at its end. Returns false, having
-    /// written nothing, if the file is gone or is not `size` bytes long.
+    /// written nothing, if the file is gone or is not `size` bytes long. It grows the file first, and a patch
+    /// that fails cuts it back to `size`, which needs no room: the file is as it was, but for the overwrites
+    /// made before the failure, if any, each value old or new.
     virtual bool patch(std::span<const Patch> patches, std::size_t size) = 0;
 
     /// Makes the pieces, one after another, the whole file: all of them or none.
