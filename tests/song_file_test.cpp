@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -180,6 +181,47 @@ TEST(SongFile, IsReplacedForAValueThatWouldLieAcrossTwoSectors) {
         save(opened);
         EXPECT_EQ(std::pair(file.replaced, file.patched), std::pair(1, 0));
         EXPECT_EQ(OpenedSong(file).song.grids, opened.song.grids);
+    }
+}
+
+/// Opens the file and saves the drums' first note, and nothing after it.
+void add_a_first_note_of_the_drums(rt::Storage& file) {
+    OpenedSong opened(file);
+    opened.state.instrument = drums;
+    opened.store.load_new();
+    opened.song.cycle_cell({1, 1});
+    opened.store.save_new();
+}
+
+// What a write cut short leaves at the end of the file, where a kill or a full disk stopped it, is left out
+// of it; a whole last line that a hand left without its end is kept. Either way a new section begins on a
+// line of its own, and reads back.
+TEST(SongFile, ThatEndsWithinALineTakesANewSectionOnALineOfItsOwn) {
+    MemoryFile made;
+    OpenedSong opened(made);
+    opened.edit(0, 0);
+    opened.state.instrument = eguitar;
+    opened.store.load_new();
+    opened.edit(2, 2);  // so that the song's settings are not the last section
+    MemoryFile replaced(made.bytes);
+    replaced.patches_refused = true;
+    add_a_first_note_of_the_drums(replaced);
+    const std::string added = replaced.bytes.substr(replaced.bytes.find("[grid13]"));
+    ASSERT_THAT(notes_in(OpenedSong(replaced).song.grids[drums]), ElementsAre(Note{1, 25}));
+
+    for (const auto& [end, kept] : std::initializer_list<std::pair<std::string, bool>>{
+             {"cell_5_", false},
+             {"[grid1", false},
+             {"cell_0_28=", true},
+             {"cell_0_28=0", true},
+             {"; by hand", true},
+         }) {
+        SCOPED_TRACE(end);
+        MemoryFile file(made.bytes + end);
+        add_a_first_note_of_the_drums(file);
+        EXPECT_EQ(file.bytes, kept ? fmt::format("{}{}\n{}", made.bytes, end, added) : replaced.bytes);
+        EXPECT_EQ(std::pair(file.replaced, file.patched), kept ? std::pair(0, 1) : std::pair(1, 0));
+        EXPECT_EQ(OpenedSong(file).song.grids, OpenedSong(replaced).song.grids);
     }
 }
 

@@ -155,6 +155,12 @@ IniStore::~IniStore() = default;
 
 // Only a line with a bracket can be a header, so the search leaps from one bracket to the next.
 void IniStore::parse(std::string_view text) {
+    // What a write cut short has left at the end is no line of the file's: the next save writes it without.
+    if (const std::string_view last = text.substr(text.find_last_of(ini::line_ends) + 1);
+        !ini::is_whole_line(last)) {
+        text.remove_suffix(last.size());
+        rearranged_ = true;
+    }
     IniSection* current = &sections_.front();
     std::size_t taken = 0;
     for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at)) {
@@ -263,6 +269,11 @@ bool IniStore::write_in_place() {
             return section.in_file() > 0;
         }).base();
     if (rearranged_ || last_in_file == sections_.begin()) return false;
+    // What the file grows by begins on a line of its own.
+    if (std::any_of(last_in_file - 1, sections_.end(),
+                    [](const IniSection& section) { return section.changes().tail_changed; })) {
+        (last_in_file - 1)->end_last_line();
+    }
 
     std::size_t size = 0;
     for (const IniSection& section : sections_) size += section.in_file();

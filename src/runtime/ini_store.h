@@ -25,7 +25,8 @@ namespace rt {
 /// A save patches values in place and adds lines at the end of the file, where a new section goes. A line
 /// added to an earlier section cannot be put in place without moving all that follows it, so one that reads
 /// as its absence does waits: a replacement takes it into the file once every sync has ended, and is synced
-/// beside the frames too. Until then the file holds all that it reads as. Anything else replaces the file.
+/// beside the frames too. Until then the file holds all that it reads as. Anything else replaces the file,
+/// and so does the first save to a file that ends in what a write cut short left there.
 class IniStore {
 public:
     using Clock = std::chrono::steady_clock;

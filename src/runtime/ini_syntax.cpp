@@ -52,6 +52,14 @@ std::optional<std::string_view> parse_header(std::string_view line) {
     return close == npos ? line : trimmed(line.substr(1, close - 1));
 }
 
+bool is_whole_line(std::string_view line) {
+    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+    const std::string_view text = trimmed(line);
+    if (text.empty() || starts_comment(text.front())) return true;
+    if (text.starts_with('[')) return text.find(']') != npos;
+    return parse_assignment(text).has_value();
+}
+
 std::optional<double> parse_number(std::string_view value) {
     if (value.starts_with('+')) value.remove_prefix(1);
     double number = 0;
