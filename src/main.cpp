@@ -108,15 +108,17 @@ int run(const WindowOptions& options) {
         cards.show(
             {"No sound", "Zemblo has no sound device to play on. You can go on composing in silence."});
     });
+    // A write or a sync that the device never answers would hold up the end for ever: the system is left to
+    // end the thread that waits on it, with the rest.
+    const auto leave = [](bool saved) { std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE); };
     std::atomic<bool> closing = false;
     const bool saved = app.run([&] {
         window.run(app.frames(), audio, painter,
                    {.on_close = [&] { app.ask_to_close([&] { closing = true; }); },
-                    .due = [&] { return closing || signals.caught(); }});
+                    .due = [&] { return closing || signals.caught(); },
+                    .on_end = [&] { app.begin_end(leave); }});
     });
-    // A sync that the device never answers would hold up the store's end for ever: the system is left to
-    // end the thread that waits on it, with the rest.
-    if (app.device_silent()) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (app.device_silent()) leave(saved);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

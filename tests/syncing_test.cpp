@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::StartsWith;
 
-/// The song file on a disk whose syncs to the device end only when the test lets them, well or badly.
+/// The song file on a disk whose syncs to the device end only when the test lets them, well or badly; and
+/// whose writes too, if asked.
 class HeldSyncs final : public rt::Storage {
 public:
     explicit HeldSyncs(MemoryFile& file) : file_(file) {}
@@ -23,30 +24,47 @@ public:
     std::string read() override { return file_.read(); }
 
     bool patch(std::span<const Patch> patches, std::size_t size) override {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        wait_if_writes_held(lock);
         const bool patched = file_.patch(patches, size);
         patches_ += patched ? 1 : 0;
         return patched;
     }
 
     void replace(std::span<const std::string_view> pieces) override {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        wait_if_writes_held(lock);
         file_.replace(pieces);
     }
 
     void stage(std::span<const std::string_view> pieces) override {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        wait_if_writes_held(lock);
         file_.stage(pieces);
     }
 
     void commit() override {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        wait_if_writes_held(lock);
         file_.commit();
     }
 
     void discard() override {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        wait_if_writes_held(lock);
         file_.discard();
+    }
+
+    /// From now on every write is held too, until `let_go`.
+    void hold_writes() {
+        const std::scoped_lock lock(mutex_);
+        writes_held_ = true;
+    }
+
+    /// Waits until a write is held.
+    void wait_for_a_held_write() {
+        std::unique_lock lock(mutex_);
+        EXPECT_TRUE(changed_.wait_for(lock, 10s, [&] { return writes_waiting_ > 0; })) << "no write came";
     }
 
     void sync() override {
@@ -66,6 +84,7 @@ public:
     void let_go(std::optional<std::errc> refusal = std::nullopt) {
         const std::scoped_lock lock(mutex_);
         holding_ = false;
+        writes_held_ = false;
         refusal_ = refusal;
         changed_.notify_all();
     }
@@ -86,6 +105,13 @@ public:
     }
 
 private:
+    void wait_if_writes_held(std::unique_lock<std::mutex>& lock) {
+        ++writes_waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !writes_held_; });
+        --writes_waiting_;
+    }
+
     MemoryFile& file_;
     const std::thread::id frame_thread_ = std::this_thread::get_id();
     std::mutex mutex_;
@@ -93,6 +119,8 @@ private:
     int patches_ = 0;
     std::vector<int> covered_;
     bool holding_ = true;
+    bool writes_held_ = false;
+    int writes_waiting_ = 0;
     std::size_t let_through_ = 0;
     std::optional<std::errc> refusal_;
 };
@@ -224,6 +252,40 @@ TEST_F(ASlowDisk, AnEndWaitsFiveSecondsForADeviceThatDoesNotAnswerAndSaysWhatItH
     EXPECT_FALSE(finished.get());
     EXPECT_EQ(app->describe_unsaved(),
               "not saved: song 1 (Piano), in memory: The device has not confirmed them in 5 s");
+}
+
+// As a network home that goes away in the middle of a write: one of the frames', made before the end began,
+// or one of the end's own, here of a line that a generator writes.
+TEST_F(ASlowDisk, AnEndGivesUpOnAWriteHeldUpForFiveSecondsAndSaysWhatItHasNotSaved) {
+    for (const bool the_ends_own : {false, true}) {
+        SCOPED_TRACE(the_ends_own ? "the end's own write" : "a write of the frames");
+        restart();
+        clients.log.clear();
+        disk.let_go();
+        std::promise<bool> gave_up;
+        const auto give_up = [&](bool saved) { gave_up.set_value(saved); };
+        std::thread held;
+        if (the_ends_own) {
+            press("btn_rhythm_new");
+            disk.hold_writes();
+            app->begin_end(give_up);
+            held = std::thread([this] { app->run_loop([] {}); });
+        } else {
+            disk.hold_writes();
+            held = std::thread([this] { tap_cell(0, 0); });
+            disk.wait_for_a_held_write();
+            app->begin_end(give_up);
+        }
+
+        std::future<bool> given_up = gave_up.get_future();
+        const bool in_time = given_up.wait_for(App::patience + 5s) == std::future_status::ready;
+        disk.let_go();
+        held.join();
+        ASSERT_TRUE(in_time) << "the end waited on";
+        EXPECT_FALSE(given_up.get());
+        EXPECT_THAT(clients.log, ElementsAre("not saved: song 1 (Piano), in memory: The device has not "
+                                             "confirmed them in 5 s"));
+    }
 }
 
 TEST_F(ASlowDisk, AClosingAsksOnceTheDeviceHasNotAnsweredInFiveSeconds) {

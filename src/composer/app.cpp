@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <condition_variable>
 #include <utility>
 
 #include "composer/developer_screen.h"
@@ -10,8 +11,6 @@
 
 namespace zemblo {
 namespace {
-
-using namespace std::chrono_literals;
 
 rt::Card store_failure_card(const rt::IniStore::Failure& failure) {
     const bool reading = failure.kind == rt::IniStore::Failure::Kind::read;
@@ -39,6 +38,11 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
           },
           [this, &song_file] {
               if (!closing_) cards_.show(saved_again_card(song_file.name()));
+          },
+          [this] {
+              std::string unsaved = describe_unsaved();
+              const std::scoped_lock lock(last_word_.mutex);
+              last_word_.line = std::move(unsaved);
           }),
       model_(ini_),
       services_(settings, clients, model_.state, cards),
@@ -62,10 +66,27 @@ bool App::run(const std::function<void()>& loop) {
     return end();
 }
 
+void App::begin_end(std::function<void(bool saved)> give_up) {
+    end_deadline_ = rt::IniStore::Clock::now() + patience;
+    watch_ = std::jthread(
+        [this, deadline = *end_deadline_, give_up = std::move(give_up)](const std::stop_token& app_gone) {
+            std::condition_variable_any woken_when_gone;
+            std::unique_lock lock(last_word_.mutex);
+            woken_when_gone.wait_until(lock, app_gone, deadline, [] { return false; });
+            if (app_gone.stop_requested()) return;
+            say(lock);
+            give_up(last_word_.line.empty());
+        });
+}
+
 bool App::finish() {
+    return finish_by(rt::IniStore::Clock::now() + patience);
+}
+
+bool App::finish_by(rt::IniStore::Clock::time_point deadline) {
     frames_.finish_timers();
     // Whoever has agreed to lose what is not saved is not kept waiting for it again.
-    const auto deadline = rt::IniStore::Clock::now() + (losing_agreed_ ? 0s : patience);
+    if (losing_agreed_) deadline = rt::IniStore::Clock::now();
     // A sync that has failed gets the last try that a failed write gets. A device that has not answered is
     // given nothing more to wait for.
     device_silent_ = !ini_.wait_for_syncs(deadline);
@@ -89,9 +110,16 @@ std::string App::describe_unsaved() const {
 }
 
 bool App::end() {
-    if (finish()) return true;
-    log_(describe_unsaved());
-    return false;
+    const bool saved = finish_by(end_deadline_.value_or(rt::IniStore::Clock::now() + patience));
+    std::string unsaved = describe_unsaved();
+    std::unique_lock lock(last_word_.mutex);
+    last_word_.line = std::move(unsaved);
+    say(lock);
+    return saved;
+}
+
+void App::say(const std::unique_lock<std::mutex>& /*holding_last_word*/) {
+    if (!std::exchange(last_word_.said, true) && !last_word_.line.empty()) log_(last_word_.line);
 }
 
 void App::ask_to_close(std::function<void()> close) {

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "composer/composer_screen.h"
 #include "runtime/debug_log.h"
@@ -25,6 +28,10 @@ public:
     /// Runs the host's loop, then ends in order, and does so also when the loop throws, whose exception then
     /// goes on. False if something could not be saved, which it logs.
     bool run(const std::function<void()>& loop);
+    /// For the host, as the loop's end begins: from then on the end waits `patience` at most for the device,
+    /// whatever it waits on, a write that the frames are held up in included. Past that, `give_up` is called
+    /// on a thread of its own, with whether all is saved, once what is not has been logged.
+    void begin_end(std::function<void(bool saved)> give_up);
     /// For an orderly end: runs what the screen has still deferred, and gives a failed save one last try.
     /// False if something is still not saved, or the device has not confirmed it within `patience`.
     bool finish();
@@ -55,7 +62,19 @@ private:
         std::string reason;
     };
 
+    /// What the end says of what is not saved, if the device holds it up past its patience: what was
+    /// unsaved as the last write to the file began, and then what the end found. The end's watch reads it on
+    /// a thread of its own.
+    struct LastWord {
+        std::mutex mutex;
+        std::string line;
+        bool said = false;
+    };
+
+    bool finish_by(rt::IniStore::Clock::time_point deadline);
     bool end();
+    /// Logs the last word, unless it has been said.
+    void say(const std::unique_lock<std::mutex>& holding_last_word);
     Unsaved why_unsaved() const;
     GoTo navigator();
     std::shared_ptr<rt::Screen> make_screen(ScreenId id);
@@ -65,6 +84,10 @@ private:
     bool closing_ = false;  ///< Asking whether to close, or about to: no other card about saving is wanted.
     bool losing_agreed_ = false;  ///< The user has chosen to close and lose what is not saved.
     bool device_silent_ = false;
+    std::optional<rt::IniStore::Clock::time_point> end_deadline_;
+    LastWord last_word_;
+    /// Gives up on an end that has run past its deadline. Ended after the store, which may wait for a sync.
+    std::jthread watch_;
     rt::IniStore ini_;
     SyncWatch sync_watch_{ini_};
     Model model_;

@@ -87,7 +87,10 @@ void AppWindow::run(rt::FrameLoop& loop, AudioDevice& audio, Painter& painter, c
             }
             if (const auto touch = pointer_.translate(event, size(), display())) frames.touch(*touch);
         }
-        if (due) return;
+        if (due) {
+            ending.on_end();
+            return;
+        }
 
         std::vector<PixelArea> changed;
         if (const auto list = frames.take_new_list()) changed = painter.paint(*list);

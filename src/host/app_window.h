@@ -22,6 +22,8 @@ struct WindowOptions {
 struct Ending {
     std::function<void()> on_close;  ///< On the frames' thread, when the user closes the window.
     std::function<bool()> due;       ///< Asked on the main thread, which ends the run when it holds.
+    /// On the main thread, once the end is due and before the frames stop, which a write may hold up.
+    std::function<void()> on_end;
 };
 
 /// The program's window. It belongs to the main thread.

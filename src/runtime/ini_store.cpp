@@ -137,10 +137,12 @@ private:
     std::thread thread_{[this] { run(); }};  ///< Last, to start once the rest is made.
 };
 
-IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again)
+IniStore::IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again,
+                   std::function<void()> before_writing)
     : storage_(storage),
       on_failure_(std::move(on_failure)),
       on_saved_again_(std::move(on_saved_again)),
+      before_writing_(std::move(before_writing)),
       sections_(1) {
     try {
         parse(storage_.read());
@@ -254,6 +256,11 @@ bool IniStore::has_changes() const {
     return std::ranges::any_of(sections_, has_changed);
 }
 
+Storage& IniStore::writing() {
+    if (before_writing_) before_writing_();
+    return storage_;
+}
+
 std::uint64_t IniStore::want_sync() {
     if (!syncer_) syncer_ = std::make_unique<Syncer>(storage_);
     syncer_->want(++written_);
@@ -310,7 +317,7 @@ bool IniStore::write_in_place() {
         }
         offset += section->in_file();
     }
-    if (!storage_.patch(patches, size)) return false;
+    if (!writing().patch(patches, size)) return false;
     for (IniSection* section : grown) section->mark_in_file();
     return true;
 }
@@ -325,7 +332,7 @@ std::vector<std::string_view> IniStore::whole_text() {
 }
 
 void IniStore::replace_file() {
-    storage_.replace(whole_text());
+    writing().replace(whole_text());
     for (IniSection& section : sections_) section.mark_in_file();
     rearranged_ = false;
     staged_at_ = 0;
@@ -341,8 +348,8 @@ void IniStore::put_in_waiting_lines() {
             if (on_device_ < staged_at_) return;
             const bool still_whole = !failure_ && written_ == staged_at_;
             staged_at_ = 0;
-            if (!still_whole) return storage_.discard();
-            storage_.commit();
+            if (!still_whole) return writing().discard();
+            writing().commit();
             for (IniSection& section : sections_) section.mark_in_file();
             want_sync();  // for the folder, which the rename changed
             return;
@@ -351,7 +358,7 @@ void IniStore::put_in_waiting_lines() {
             std::ranges::none_of(sections_, lacks_lines)) {
             return;
         }
-        storage_.stage(whole_text());
+        writing().stage(whole_text());
         // Ending a last line without a line end was all that changed, and the staged file holds it.
         for (IniSection& section : sections_) section.forget_changes();
         staged_at_ = want_sync();

@@ -45,8 +45,11 @@ public:
     /// Told of a failure once, and not again until a save has succeeded.
     using FailureHandler = std::function<void(const Failure&)>;
 
-    /// `on_saved_again` is told when a save succeeds after one that failed.
-    IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again = {});
+    /// `on_saved_again` is told when a save succeeds after one that failed. `before_writing` is told before
+    /// each write to the file, on the thread that makes it: what the store then holds unsaved is what a write
+    /// that never returns leaves unsaved.
+    IniStore(Storage& storage, FailureHandler on_failure, std::function<void()> on_saved_again = {},
+             std::function<void()> before_writing = {});
     /// Waits for the syncs under way.
     ~IniStore();
     IniStore(const IniStore&) = delete;
@@ -86,10 +89,13 @@ private:
     void replace_file();
     void put_in_waiting_lines();
     std::uint64_t want_sync();
+    /// The storage, for a write that `before_writing` has been told of.
+    Storage& writing();
 
     Storage& storage_;
     FailureHandler on_failure_;
     std::function<void()> on_saved_again_;
+    std::function<void()> before_writing_;
     std::deque<IniSection> sections_;  ///< In the file's order. The first is whatever precedes any header.
     std::map<std::string, IniSection*, std::less<>> by_name_;
     std::optional<Failure> failure_;

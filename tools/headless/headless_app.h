@@ -36,6 +36,7 @@ public:
     void run(int frames = 1);
     bool run_loop(const std::function<void()>& loop) { return app_->run(loop); }
     bool finish() { return app_->finish(); }
+    void begin_end(std::function<void(bool saved)> give_up) { app_->begin_end(std::move(give_up)); }
     void ask_to_close(std::function<void()> close) { app_->ask_to_close(std::move(close)); }
     std::string describe_unsaved() const { return app_->describe_unsaved(); }
     /// The start of the next frame.
