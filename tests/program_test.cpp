@@ -1,6 +1,7 @@
 #include "support/program.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -499,6 +500,100 @@ TEST_F(OnADisplay, ASignalEndsItWhenTheDiskDoesNotAnswerAndItSaysWhatTheDiskHasN
                 HasSubstr(fmt::format(
                     "zemblo: not saved: song 1 (Piano), in {}: The device has not confirmed them in 5 s\n",
                     song_file().string())));
+}
+
+// A write that the disk holds up for a minute, as a network home does that goes away in the middle of it.
+TEST_F(OnADisplay, ASignalEndsItWithinTenSecondsWhenAWriteIsHeldUpAndItSaysWhatTheDiskHasNotConfirmed) {
+    write_file(song_file(), past_the_tutorial);
+    display.show(*this, {"LD_PRELOAD=" ZEMBLO_SLOW_DISK, "STALL_MS=60000"});
+    display.click({HeadlessApp::cell_centre(0, 0)});
+    std::this_thread::sleep_for(1s);  // into the write
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 10s);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format(
+                    "zemblo: not saved: song 1 (Piano), in {}: The device has not confirmed them in 5 s\n",
+                    song_file().string())));
+    EXPECT_EQ(read_file(song_file()), past_the_tutorial);
+}
+
+/// The data folder on a small disk of its own, full but for what a song file of the drums alone takes, and a
+/// new user past the tutorial who taps the piano's first note there: a new section, at the end of the file.
+class OnAFullDisk : public OnADisplay {
+public:
+    ~OnAFullDisk() override {
+        if (mounted_) ::umount2(data_.c_str(), MNT_DETACH);
+    }
+
+protected:
+    OnAFullDisk() {
+        fs::create_directories(data_);
+        mounted_ =
+            ::mount("zemblo", data_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") == 0;
+        refusal_ = errno;
+    }
+
+    void SetUp() override {
+        if (!mounted_) GTEST_SKIP() << "a disk of its own needs root: " << std::strerror(refusal_);
+        write_file(song_file(), songs.bytes);
+        const rt::Descriptor filler(data_ / "filler", O_WRONLY | O_CREAT);
+        for (const std::size_t size : {4096, 1}) {
+            const std::string bytes(size, ';');
+            while (::write(filler.get(), bytes.data(), size) > 0) {
+            }
+        }
+    }
+
+    void free_room() { fs::remove(data_ / "filler"); }
+
+    /// Starts the program and taps the note, then waits for the card that says that it could not be saved,
+    /// as a headless app shows it.
+    void tap_the_note() {
+        MemoryFile full(songs.bytes);
+        full.full = true;
+        full.called = song_file().string();
+        DiscardedSound sound;
+        RecordingClients clients;
+        HeadlessApp same(full, sound, clients, {.settings = quiet_settings()});
+        same.tap_cell(0, 0);
+        ok = same.texts().back().centre;
+        Painter card(ZEMBLO_ASSETS_DIR, look::night);
+        card.paint(same.display_list());
+
+        display.show(*this);
+        display.click({HeadlessApp::cell_centre(0, 0)});
+        EXPECT_TRUE(eventually([&] {
+            return display.shows(card.image(), {ok.x - 40, ok.y - 15, 80, 30});
+        })) << process->output();
+        EXPECT_EQ(read_file(song_file()), songs.bytes);
+    }
+
+    MemoryFile songs{metronome_song(Tempo{0.85}, 2, drums, 34)};
+    rt::Point ok;  ///< The card's button.
+
+private:
+    fs::path data_ = song_file().parent_path();
+    bool mounted_ = false;
+    int refusal_ = 0;
+};
+
+TEST_F(OnAFullDisk, AFirstNoteThatFindsNoRoomLeavesTheFileAsItWasAndOnceThereIsRoomTheNextTapSavesAll) {
+    tap_the_note();
+    EXPECT_EQ(process->stop(SIGTERM), 1);
+    EXPECT_THAT(process->output(),
+                HasSubstr(fmt::format("zemblo: not saved: song 1 (Piano), in {}: No space left on device\n",
+                                      song_file().string())));
+    EXPECT_EQ(read_file(song_file()), songs.bytes);
+
+    tap_the_note();
+    free_room();
+    display.click({ok, HeadlessApp::cell_centre(1, 0)});
+    ASSERT_TRUE(eventually([&] {
+        return stored_notes() == std::vector{Note{0, 24}, Note{1, 24}};
+    })) << process->output();
+    EXPECT_EQ(process->stop(SIGTERM), 0) << process->output();
+    EXPECT_EQ(stored_notes_of(std::array{drums}).front(), notes_in(OpenedSong(songs).song.grids[drums]));
 }
 
 /// A kiosk: no window manager, and a screen of another shape than the usual window.

@@ -11,7 +11,7 @@ namespace zemblo {
 struct MemoryFile final : rt::Storage {
     explicit MemoryFile(std::string text = {}) : bytes(std::move(text)) {}
 
-    std::string name() const override { return "memory"; }
+    std::string name() const override { return called; }
     std::string read() override { return bytes; }
 
     bool patch(std::span<const Patch> patches, std::size_t size) override {
@@ -38,6 +38,7 @@ struct MemoryFile final : rt::Storage {
     void sync() override {}
 
     std::string bytes;
+    std::string called = "memory";
     std::optional<std::string> staged;
     bool full = false;
     bool patches_refused = false;  ///< So that every save replaces the file.
