@@ -9,8 +9,18 @@
 namespace zemblo {
 namespace {
 
-std::string grid_section(Slot slot, Instrument instrument) {
-    return fmt::format("grid{}{}", int{slot}, int{instrument});
+// Named once, as every write to the file first describes what is unsaved.
+const std::string& grid_section(Slot slot, Instrument instrument) {
+    using Names = Numbered<Slot, PerInstrument<std::string>>;
+    static const Names names = [] {
+        Names all;
+        for (const Slot in_slot : Slot::all()) {
+            for (const Instrument each : Instrument::all())
+                all[in_slot][each] = fmt::format("grid{}{}", int{in_slot}, int{each});
+        }
+        return all;
+    }();
+    return names[slot][instrument];
 }
 
 std::string settings_section(Slot slot) {
