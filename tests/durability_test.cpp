@@ -73,19 +73,20 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
 ssize_t __wrap_pwrite(int file, const void* bytes, size_t size, off_t offset) {
     // Short writes as well, so that a failure can fall in the middle of a section.
     size = std::min<size_t>(size, 32'768);
+    const long left = room;
     // What overwrites the file needs no room.
     struct stat found {};
     const long overwritten =
-        room < 0 || fstat(file, &found) != 0 ? 0 : std::max<long>(found.st_size - offset, 0);
-    if (room >= 0) {
-        if (overwritten == 0 && room == 0) {
+        left < 0 || fstat(file, &found) != 0 ? 0 : std::max<long>(found.st_size - offset, 0);
+    if (left >= 0) {
+        if (overwritten + left == 0) {
             errno = ENOSPC;
             return -1;
         }
-        size = std::min<size_t>(size, overwritten + room);
+        size = std::min<size_t>(size, overwritten + left);
     }
     const ssize_t written = unless_disk_is_full([=] { return __real_pwrite(file, bytes, size, offset); });
-    if (room >= 0 && written > overwritten) room -= written - overwritten;
+    if (left >= 0 && written > overwritten) room -= written - overwritten;
     return written;
 }
 int __wrap_fsync(int file) {

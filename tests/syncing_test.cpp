@@ -24,34 +24,29 @@ public:
     std::string read() override { return file_.read(); }
 
     bool patch(std::span<const Patch> patches, std::size_t size) override {
-        std::unique_lock lock(mutex_);
-        wait_if_writes_held(lock);
+        const std::unique_lock lock = lock_for_a_write();
         const bool patched = file_.patch(patches, size);
         patches_ += patched ? 1 : 0;
         return patched;
     }
 
     void replace(std::span<const std::string_view> pieces) override {
-        std::unique_lock lock(mutex_);
-        wait_if_writes_held(lock);
+        const std::unique_lock lock = lock_for_a_write();
         file_.replace(pieces);
     }
 
     void stage(std::span<const std::string_view> pieces) override {
-        std::unique_lock lock(mutex_);
-        wait_if_writes_held(lock);
+        const std::unique_lock lock = lock_for_a_write();
         file_.stage(pieces);
     }
 
     void commit() override {
-        std::unique_lock lock(mutex_);
-        wait_if_writes_held(lock);
+        const std::unique_lock lock = lock_for_a_write();
         file_.commit();
     }
 
     void discard() override {
-        std::unique_lock lock(mutex_);
-        wait_if_writes_held(lock);
+        const std::unique_lock lock = lock_for_a_write();
         file_.discard();
     }
 
@@ -105,11 +100,14 @@ public:
     }
 
 private:
-    void wait_if_writes_held(std::unique_lock<std::mutex>& lock) {
+    /// Once writes are not held.
+    std::unique_lock<std::mutex> lock_for_a_write() {
+        std::unique_lock lock(mutex_);
         ++writes_waiting_;
         changed_.notify_all();
         changed_.wait(lock, [&] { return !writes_held_; });
         --writes_waiting_;
+        return lock;
     }
 
     MemoryFile& file_;

@@ -39,11 +39,7 @@ App::App(rt::Size display, rt::Storage& song_file, rt::AudioSink& sound, const S
           [this, &song_file] {
               if (!closing_) cards_.show(saved_again_card(song_file.name()));
           },
-          [this] {
-              std::string unsaved = describe_unsaved();
-              const std::scoped_lock lock(last_word_.mutex);
-              last_word_.line = std::move(unsaved);
-          }),
+          [this] { keep_last_word(); }),
       model_(ini_),
       services_(settings, clients, model_.state, cards),
       hints_(model_.state, settings),
@@ -111,11 +107,15 @@ std::string App::describe_unsaved() const {
 
 bool App::end() {
     const bool saved = finish_by(end_deadline_.value_or(rt::IniStore::Clock::now() + patience));
+    say(keep_last_word());
+    return saved;
+}
+
+std::unique_lock<std::mutex> App::keep_last_word() {
     std::string unsaved = describe_unsaved();
     std::unique_lock lock(last_word_.mutex);
     last_word_.line = std::move(unsaved);
-    say(lock);
-    return saved;
+    return lock;
 }
 
 void App::say(const std::unique_lock<std::mutex>& /*holding_last_word*/) {

@@ -73,6 +73,8 @@ private:
 
     bool finish_by(rt::IniStore::Clock::time_point deadline);
     bool end();
+    /// Makes what is unsaved now the last word, and holds it.
+    std::unique_lock<std::mutex> keep_last_word();
     /// Logs the last word, unless it has been said.
     void say(const std::unique_lock<std::mutex>& holding_last_word);
     Unsaved why_unsaved() const;
